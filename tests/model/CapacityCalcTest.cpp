@@ -209,6 +209,11 @@ TEST(RecordingTime, BoundariesAreExact)
         {"31 days", TableOf1000Mb, 31.0, 1.0, 1.0, 0.0},
         {"59 days", TableOf1000Mb, 59.0, 1.0, 29.0, 0.0},
         {"60 days", TableOf1000Mb, 60.0, 2.0, 0.0, 0.0},
+        // The last bits below follow from the operation order: (H / D) * 24 under one day,
+        // (H - n * D) * (1 / D) * 24 past it; other orders round differently.
+        {"under one day divides, then scales to hours", TableOf49000Mb, 2.25, 0.0, 0.0, 1.1020408163265307},
+        {"remainder times reciprocal, then times 24", TableOf10281Mb, 20.0, 0.0, 1.9453360568038127,
+         22.688065363291507},
     };
     for (const ExactSplitCase& c : cases)
     {

@@ -305,6 +305,31 @@ TEST(FrameAllocator, ShareByGroupWeight)
     }
 }
 
+TEST(FrameAllocator, WeighsUsedMembersOfTheCountButGrantsEveryListedChannel)
+{
+    CFrameAllocator allocator;
+    allocator.SetVideoFormat(0);
+    for (int ch = 0; ch < 4; ++ch)
+    {
+        allocator.SetUse(ch, 1);
+        allocator.SetResolution(ch, 2);
+    }
+    allocator.SetUse(1, 0);
+
+    // Count 2 over {0, 1, 2}: only channel 0 weighs (4 units); all three are granted 30.
+    allocator.m_pGroups[0].m_nCount = 2;
+    allocator.AllocateGroup({0, 1, 2}, 0);
+    EXPECT_EQ(allocator.GetMaxFrameRate(0), 30);
+    EXPECT_EQ(allocator.GetMaxFrameRate(1), 30);
+    EXPECT_EQ(allocator.GetMaxFrameRate(2), 30);
+    EXPECT_EQ(allocator.GetMaxFrameRate(3), 0);
+
+    // A list of unused channels weighs nothing and is granted 0.
+    allocator.m_pGroups[1].m_nCount = 1;
+    allocator.AllocateGroup({1}, 1);
+    EXPECT_EQ(allocator.GetMaxFrameRate(1), 0);
+}
+
 TEST(FrameAllocator, EmptyGroupGrantsNothing)
 {
     CFrameAllocator allocator;
