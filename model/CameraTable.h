@@ -45,7 +45,7 @@ public:
     // Bytes of one frame by picture size and quality factor 1..5; 0 for a pair the recorder lacks.
     static uint16_t GetFrameSize(int width, int height, int quality);
 
-    // Public so the derived width and height can be inspected as stored, stale or not.
+    // Public so the stored width and height can be read as last derived, stale or not.
     CameraEntry m_Camera[CHANNEL_COUNT];
     int32_t m_nVideoFormat;
 };

@@ -1,7 +1,6 @@
 // Tests of the daily size, the recording-time split and the required disk size, to the last bit.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <initializer_list>
 
 #include "model/CameraTable.h"
@@ -133,6 +132,17 @@ TEST(DailySize, SkipsUnusedChannelsAndRefreshesOnlyUsedPictureSizes)
     EXPECT_EQ(table.m_Camera[0].m_nHeight, 288);
     EXPECT_EQ(table.m_Camera[1].m_nWidth, -7);
     EXPECT_EQ(table.m_Camera[1].m_nHeight, -7);
+}
+
+TEST(DailySize, ReadsTheLastTableAfreshAndStoresNothing)
+{
+    CCameraTable table = TableOf1000Mb();
+    CCapacityCalc calc;
+    calc.CalcRecordingTime(&table, 10.0);
+    table.SetRecHours(0, 4);
+    // 4 * 139 * 3600 / 1000 = 2001 megabytes.
+    EXPECT_EQ(calc.CalcDailySize(), 2.001);
+    EXPECT_EQ(calc.GetDailySize(), 1.0);
 }
 
 TEST(DailySize, NoUsedChannelGivesZero)
