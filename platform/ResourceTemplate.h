@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -41,6 +42,8 @@ struct VersionRecord {
   std::uint16_t fileVersion[4] = {0, 0, 0, 0};
   std::uint16_t productVersion[4] = {0, 0, 0, 0};
   std::map<std::string, std::string> strings;  // "InternalName" -> "Velmora.exe", ...
+  std::uint32_t fileFlagsMask = 0, fileFlags = 0, fileOS = 0, fileType = 0, fileSubtype = 0;
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> translations;  // VarFileInfo "Translation": language, code page
 };
 
 struct ResourceSet {
