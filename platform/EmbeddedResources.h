@@ -1,0 +1,31 @@
+// The resources built into the program: its one resource script, parsed on first use, and the files it names.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/ResourceTemplate.h"
+
+namespace platform {
+
+// The resource script registered with this binary (velmora_add_resource_script), parsed once. A binary without one
+// gets an empty set. A script that does not parse ends the program with the message on stderr.
+const ResourceSet& Resources();
+
+// A file the script includes or names (icon, help text, ...), by the name the script gives it; nothing if none.
+std::optional<std::string_view> EmbeddedFile(std::string_view name);
+
+// What the generated source of velmora_add_resource_script registers: the script's name and every embedded file.
+struct EmbeddedFileRecord {
+  std::string_view name;
+  std::string_view data;
+};
+
+class EmbeddedScriptRegistrar {
+ public:
+  EmbeddedScriptRegistrar(std::string_view scriptName, std::span<const EmbeddedFileRecord> files);
+};
+
+}  // namespace platform

@@ -1,0 +1,222 @@
+// velmora_rc_check: reads a resource script at build time (bad syntax fails the build with file and line) and
+// writes the C++ source that embeds the script, its headers and the files it names into the program.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/ResourceScript.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+  fs::path script;
+  std::vector<fs::path> includeDirs;
+  std::vector<fs::path> extraFiles;
+  fs::path output;
+  fs::path depfile;
+};
+
+struct FoundFile {
+  fs::path path;
+  std::string data;
+};
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream data;
+  data << in.rdbuf();
+  return std::move(data).str();
+}
+
+class FileFinder {
+ public:
+  explicit FileFinder(std::vector<fs::path> dirs) : m_dirs(std::move(dirs)) {}
+
+  // Looks a name up in the script's folder, then in each include folder, as a resource compiler does.
+  std::optional<FoundFile> Find(const std::string& name) const {
+    for (const fs::path& dir : m_dirs) {
+      const fs::path candidate = dir / name;
+      std::error_code ec;
+      if (!fs::is_regular_file(candidate, ec)) continue;
+      if (auto data = ReadFile(candidate)) return FoundFile{candidate, std::move(*data)};
+    }
+    return std::nullopt;
+  }
+
+  std::string Folders() const {
+    std::string list;
+    for (const fs::path& dir : m_dirs) list += (list.empty() ? "" : ", ") + dir.string();
+    return list;
+  }
+
+ private:
+  std::vector<fs::path> m_dirs;
+};
+
+// A C++ string literal of any bytes: printable ASCII as it is, everything else as three-digit octal escapes.
+std::string Literal(const std::string& data) {
+  std::string out = "\"";
+  std::size_t lineLength = 0;
+  for (const char ch : data) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\' || c == '?') {
+      out += '\\';
+      out += ch;
+    } else if (c >= 0x20 && c < 0x7F) {
+      out += ch;
+    } else {
+      char octal[8];
+      std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned>(c));
+      out += octal;
+    }
+    if (++lineLength >= 100 || c == '\n') {
+      out += "\"\n    \"";
+      lineLength = 0;
+    }
+  }
+  return out + "\"";
+}
+
+std::string DepfileEscape(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == ' ' || c == '#') out += '\\';
+    if (c == '$') out += '$';
+    out += c;
+  }
+  return out;
+}
+
+bool WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+std::optional<Options> ParseArguments(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "-I" && hasValue) {
+      options.includeDirs.emplace_back(argv[++i]);
+    } else if (arg == "--file" && hasValue) {
+      options.extraFiles.emplace_back(argv[++i]);
+    } else if (arg == "--output" && hasValue) {
+      options.output = argv[++i];
+    } else if (arg == "--depfile" && hasValue) {
+      options.depfile = argv[++i];
+    } else if (options.script.empty() && !arg.empty() && arg[0] != '-') {
+      options.script = arg;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (options.script.empty()) return std::nullopt;
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = ParseArguments(argc, argv);
+  if (!options) {
+    std::cerr << "usage: velmora_rc_check SCRIPT.rc [-I DIR]... [--file FILE]... [--output OUT.cpp [--depfile OUT.d]]\n";
+    return 2;
+  }
+  const std::string scriptName = options->script.string();
+  const std::optional<std::string> script = ReadFile(options->script);
+  if (!script) {
+    std::cerr << scriptName << ": cannot read the resource script\n";
+    return 1;
+  }
+
+  std::vector<fs::path> dirs{options->script.parent_path().empty() ? fs::path(".") : options->script.parent_path()};
+  dirs.insert(dirs.end(), options->includeDirs.begin(), options->includeDirs.end());
+  const FileFinder finder(dirs);
+
+  // Embedded under the names the script uses, so that the run-time reader resolves them the same way.
+  std::map<std::string, FoundFile> embedded;
+  platform::ResourceSet resources;
+  try {
+    resources = platform::ParseResourceScript(
+        *script,
+        [&](const std::string& name) -> std::optional<std::string> {
+          std::optional<FoundFile> found = finder.Find(name);
+          if (!found) return std::nullopt;
+          std::string data = found->data;
+          embedded.emplace(name, std::move(*found));
+          return data;
+        },
+        scriptName);
+  } catch (const platform::ResourceScriptError& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+
+  std::vector<std::pair<std::string, std::string>> referenced;  // kind, name
+  for (const auto& [id, name] : resources.iconFiles) referenced.emplace_back("icon " + std::to_string(id), name);
+  for (const auto& [type, files] : resources.userFiles) {
+    for (const auto& [id, name] : files) referenced.emplace_back(type + " " + std::to_string(id), name);
+  }
+  bool missing = false;
+  for (const auto& [what, name] : referenced) {
+    if (embedded.count(name) != 0) continue;
+    if (std::optional<FoundFile> found = finder.Find(name)) {
+      embedded.emplace(name, std::move(*found));
+    } else {
+      std::cerr << scriptName << ": file '" << name << "' of " << what << " not found (looked in " << finder.Folders()
+                << ")\n";
+      missing = true;
+    }
+  }
+  if (missing) return 1;
+
+  const fs::path scriptDir = fs::absolute(dirs.front()).lexically_normal();
+  for (const fs::path& extra : options->extraFiles) {
+    const std::optional<std::string> data = ReadFile(extra);
+    if (!data) {
+      std::cerr << extra.string() << ": cannot read the file to embed\n";
+      return 1;
+    }
+    const fs::path relative = fs::absolute(extra).lexically_normal().lexically_relative(scriptDir);
+    const bool inside = !relative.empty() && relative.begin()->string() != "..";
+    embedded.emplace(platform::NormalizeResourcePath(inside ? relative.generic_string() : extra.filename().string()),
+                     FoundFile{extra, *data});
+  }
+
+  if (options->output.empty()) return 0;
+  const std::string baseName = options->script.filename().string();
+  std::string source = "// Resources of " + baseName + ", embedded by velmora_rc_check: a generated file.\n" +
+                       "#include \"platform/EmbeddedResources.h\"\n\nnamespace {\n\n" +
+                       "constexpr platform::EmbeddedFileRecord kFiles[] = {\n";
+  source += "    {" + Literal(baseName) + ",\n    {" + Literal(*script) + ", " + std::to_string(script->size()) + "}},\n";
+  for (const auto& [name, file] : embedded) {
+    source += "    {" + Literal(name) + ",\n    {" + Literal(file.data) + ", " + std::to_string(file.data.size()) + "}},\n";
+  }
+  source += "};\n\nconst platform::EmbeddedScriptRegistrar kRegistrar(" + Literal(baseName) + ", kFiles);\n\n}  // namespace\n";
+  if (!WriteFile(options->output, source)) {
+    std::cerr << options->output.string() << ": cannot write\n";
+    return 1;
+  }
+
+  if (!options->depfile.empty()) {
+    std::string deps = DepfileEscape(options->output.string()) + ":";
+    deps += " " + DepfileEscape(fs::absolute(options->script).string());
+    for (const auto& [name, file] : embedded) deps += " \\\n  " + DepfileEscape(fs::absolute(file.path).string());
+    if (!WriteFile(options->depfile, deps + "\n")) {
+      std::cerr << options->depfile.string() << ": cannot write\n";
+      return 1;
+    }
+  }
+  return 0;
+}
