@@ -1,0 +1,49 @@
+// CString: the dialog code's narrow (UTF-8) text, with printf formatting in the "C" locale and the string table.
+#pragma once
+
+#include <cstdarg>
+#include <cstdlib>  // atoi and atof: the dialog code reads numbers back with the C library's
+#include <string>
+
+#include "platform/WinTypes.h"
+
+class CString {
+ public:
+  CString() = default;
+  CString(const char* text) : m_text(text != nullptr ? text : "") {}  // NOLINT: literals convert, as they do for the dialog code
+  CString(const std::string& text) : m_text(text) {}                  // NOLINT
+
+  operator const char*() const { return m_text.c_str(); }  // NOLINT: passes as LPCTSTR
+  const char* GetString() const { return m_text.c_str(); }
+  int GetLength() const { return static_cast<int>(m_text.size()); }  // in bytes
+  BOOL IsEmpty() const { return m_text.empty() ? TRUE : FALSE; }
+  void Empty() { m_text.clear(); }
+
+  CString& operator=(const char* text);
+  CString& operator+=(const CString& text);
+  CString& operator+=(const char* text);
+  CString& operator+=(char c);
+
+  // printf rules in the "C" locale whatever the process locale; a first dropped decimal digit of 5 or more
+  // carries up, judged on the exact binary value (0.125 "%.2f" -> "0.13", 2.675 "%.2f" -> "2.67").
+  void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void FormatV(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
+
+  // The program's string-table entry; FALSE, and the text unchanged, when there is none.
+  BOOL LoadString(UINT id);
+
+ private:
+  std::string m_text;
+};
+
+CString operator+(const CString& a, const CString& b);
+CString operator+(const CString& a, const char* b);
+CString operator+(const char* a, const CString& b);
+CString operator+(const CString& a, char b);
+
+bool operator==(const CString& a, const CString& b);
+bool operator==(const CString& a, const char* b);
+bool operator==(const char* a, const CString& b);
+bool operator!=(const CString& a, const CString& b);
+bool operator!=(const CString& a, const char* b);
+bool operator!=(const char* a, const CString& b);
