@@ -1,0 +1,143 @@
+// The Calculate command: its checks and messages in their order, both modes and the results display.
+#include <string>
+
+#include "MainDialogFixture.h"
+
+TEST_F(MainDialogTest, RecordingTimeOfTheWorkedExample) {
+  SetUpWorkedExampleChannel();
+  struct Case {
+    const char* disk;
+    const char* recTime;  // both blanks stay, also beside empty parts
+  };
+  const Case cases[] = {
+      {"500", "1 month(s) 18 day(s) 15.2 hour(s)"},
+      {"250", " 24 day(s) 7.6 hour(s)"},
+      {"5", "  11.7 hour(s)"},
+      {"0", "  "},
+      {"1000", "3 month(s) 7 day(s) 6.4 hour(s)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.disk);
+    CalculateRecTime(c.disk);
+    EXPECT_EQ(Driver().Text(IDC_RESULT_PER_DAY), "10.28 GBytes");
+    EXPECT_EQ(Driver().Text(IDC_RESULT_RECTIME), c.recTime);
+    EXPECT_EQ(Driver().Text(IDC_RESULT_HDDSIZE), "");
+  }
+  EXPECT_TRUE(m_boxes.entries.empty());
+}
+
+TEST_F(MainDialogTest, RequiredSizeOfTheWorkedExample) {
+  SetUpWorkedExampleChannel();
+  Driver().Click(IDC_MODE_HDDSIZE);
+  struct Case {
+    const char* months;
+    const char* days;
+    const char* required;
+  };
+  const Case cases[] = {
+      {"1", "15", "462.65 GBytes"},  // 462.64500000000004
+      {"", "10", "102.81 GBytes"},
+      {"2", "", "616.86 GBytes"},
+      {"0", "0", "0.00 GBytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.months) + "/" + c.days);
+    Driver().TypeText(IDC_MONTHS, c.months);
+    Driver().TypeText(IDC_DAYS, c.days);
+    Driver().Click(IDC_CALCULATE);
+    EXPECT_EQ(Driver().Text(IDC_RESULT_PER_DAY), "10.28 GBytes");
+    EXPECT_EQ(Driver().Text(IDC_RESULT_RECTIME), "");
+    EXPECT_EQ(Driver().Text(IDC_RESULT_HDDSIZE), c.required);
+  }
+  EXPECT_TRUE(m_boxes.entries.empty());
+}
+
+TEST_F(MainDialogTest, EachModeEmptiesTheOthersResult) {
+  SetUpWorkedExampleChannel();
+  CalculateRecTime("500");
+  Driver().Click(IDC_MODE_HDDSIZE);
+  Driver().TypeText(IDC_DAYS, "3");
+  Driver().Click(IDC_CALCULATE);
+  EXPECT_EQ(Driver().Text(IDC_RESULT_RECTIME), "");
+  EXPECT_EQ(Driver().Text(IDC_RESULT_HDDSIZE), "30.84 GBytes");
+
+  Driver().Click(IDC_MODE_RECTIME);
+  Driver().Click(IDC_CALCULATE);
+  EXPECT_EQ(Driver().Text(IDC_RESULT_RECTIME), "1 month(s) 18 day(s) 15.2 hour(s)");
+  EXPECT_EQ(Driver().Text(IDC_RESULT_HDDSIZE), "");
+}
+
+TEST_F(MainDialogTest, ModeButtonsEnableTheirEditsOnly) {
+  Driver().Click(IDC_MODE_HDDSIZE);
+  EXPECT_FALSE(Driver().IsEnabled(IDC_HDD_SIZE));
+  EXPECT_TRUE(Driver().IsEnabled(IDC_MONTHS));
+  EXPECT_TRUE(Driver().IsEnabled(IDC_DAYS));
+  EXPECT_FALSE(Driver().IsChecked(IDC_MODE_RECTIME));
+
+  Driver().Click(IDC_MODE_RECTIME);
+  EXPECT_TRUE(Driver().IsEnabled(IDC_HDD_SIZE));
+  EXPECT_FALSE(Driver().IsEnabled(IDC_MONTHS));
+  EXPECT_FALSE(Driver().IsEnabled(IDC_DAYS));
+  EXPECT_FALSE(Driver().IsChecked(IDC_MODE_HDDSIZE));
+  EXPECT_TRUE(Driver().IsChecked(IDC_NTSC));  // each radio group is its own set
+}
+
+TEST_F(MainDialogTest, CalculateRefusesMissingInputInItsOrder) {
+  struct Case {
+    const char* name;
+    bool noCamera;
+    int mode;  // 0 none
+    const char* disk;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"no camera, no mode", true, 0, "", "Please, Select at least one camera!!!"},
+      {"no camera, mode and size", true, IDC_MODE_RECTIME, "500", "Please, Select at least one camera!!!"},
+      {"no mode, whatever the edits hold", false, 0, "500", "Please, select calculation mode."},
+      {"rec time without a size", false, IDC_MODE_RECTIME, "", "Please, insert Hdd Size."},
+      {"hdd size without a period", false, IDC_MODE_HDDSIZE, "500", "Please, insert month or day."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestableVelmoraDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_MAIN_DIALOG));
+    dlg.ShowWindow(SW_SHOW);
+    DialogDriver driver(dlg);
+    MessageBoxRecorder boxes;
+    if (c.noCamera) {
+      for (int n = 1; n <= 16; ++n) driver.Click(Row(IDC_USE_1, n));
+    }
+    if (c.mode != 0) driver.Click(c.mode);
+    driver.TypeText(IDC_HDD_SIZE, c.disk);
+
+    driver.Click(IDC_CALCULATE);
+
+    ASSERT_EQ(boxes.entries.size(), 1u);
+    EXPECT_EQ(boxes.entries[0].text, c.expected);
+    EXPECT_EQ(boxes.entries[0].caption, "Velmora");
+    EXPECT_EQ(boxes.entries[0].type, MB_OK);
+    for (const int id : {IDC_RESULT_PER_DAY, IDC_RESULT_RECTIME, IDC_RESULT_HDDSIZE}) EXPECT_EQ(driver.Text(id), "");
+    dlg.DestroyWindow();
+  }
+}
+
+TEST_F(MainDialogTest, ARefusedCalculationLeavesTheResults) {
+  SetUpWorkedExampleChannel();
+  CalculateRecTime("500");
+  Driver().TypeText(IDC_HDD_SIZE, "");
+  Driver().PressKey(IDC_HDD_SIZE, VK_BACK);
+  Driver().Click(IDC_CALCULATE);
+  ASSERT_EQ(m_boxes.entries.size(), 1u);
+  EXPECT_EQ(m_boxes.entries[0].text, "Please, insert Hdd Size.");
+  EXPECT_EQ(Driver().Text(IDC_RESULT_PER_DAY), "10.28 GBytes");
+  EXPECT_EQ(Driver().Text(IDC_RESULT_RECTIME), "1 month(s) 18 day(s) 15.2 hour(s)");
+}
+
+TEST_F(MainDialogTest, EnterRunsTheCalculation) {
+  SetUpWorkedExampleChannel();
+  Driver().Click(IDC_MODE_RECTIME);
+  Driver().TypeText(IDC_HDD_SIZE, "500");
+  Driver().PressKey(IDC_HDD_SIZE, VK_RETURN);
+  EXPECT_EQ(Driver().Text(IDC_RESULT_PER_DAY), "10.28 GBytes");
+  EXPECT_EQ(Driver().Text(IDC_RESULT_RECTIME), "1 month(s) 18 day(s) 15.2 hour(s)");
+}

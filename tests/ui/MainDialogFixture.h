@@ -1,0 +1,57 @@
+// Test fixture: the real main dialog, created from its template and driven through real input events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/testing/DialogDriver.h"
+#include "platform/testing/MessageBoxRecorder.h"
+#include "ui/VelmoraDlg.h"
+#include "ui/resource.h"
+
+// Lets a test look at the settings table the dialog owns, to show what reached the model and when.
+class TestableVelmoraDlg : public CVelmoraDlg {
+ public:
+  const CCameraTable* Table() const { return m_pCameraTable; }
+};
+
+class MainDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dlg.Create(IDD_MAIN_DIALOG));
+    m_dlg.ShowWindow(SW_SHOW);
+    m_driver = std::make_unique<DialogDriver>(m_dlg);
+  }
+
+  DialogDriver& Driver() { return *m_driver; }
+  const CCameraTable& Table() const { return *m_dlg.Table(); }
+
+  static int Row(int base, int row) { return base + row - 1; }
+
+  // Leaves only the given row in use.
+  void UseOnlyRow(int row) {
+    for (int n = 1; n <= 16; ++n) {
+      if (n != row) Driver().Click(Row(IDC_USE_1, n));
+    }
+  }
+
+  // One channel at 352x240, "Normal", 30 fps, 24H: 10.281 GBytes a day.
+  void SetUpWorkedExampleChannel() {
+    UseOnlyRow(1);
+    Driver().SelectItem(IDC_QUALITY_1, 2);
+    Driver().SelectItem(IDC_RECTIME_1, 23);
+    Driver().DragSlider(IDC_FRAME_SLIDER_1, 30);
+  }
+
+  void CalculateRecTime(const std::string& diskGb) {
+    Driver().Click(IDC_MODE_RECTIME);
+    Driver().TypeText(IDC_HDD_SIZE, diskGb);
+    Driver().Click(IDC_CALCULATE);
+  }
+
+  TestableVelmoraDlg m_dlg;
+  MessageBoxRecorder m_boxes;
+  std::unique_ptr<DialogDriver> m_driver;
+};
