@@ -22,6 +22,7 @@ using LRESULT = LONG_PTR;
 using LPCTSTR = const char*;
 using LPCSTR = const char*;
 using LPTSTR = char*;
+using SHORT = std::int16_t;
 
 // Opaque handles: the layer maps them to its own objects; the dialog code only passes them on.
 struct HWND__;
@@ -84,9 +85,10 @@ constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(MAKEL
   X(UINT, WM_SETTEXT, 0x000C) X(UINT, WM_GETTEXT, 0x000D) X(UINT, WM_GETTEXTLENGTH, 0x000E) \
   X(UINT, WM_PAINT, 0x000F) X(UINT, WM_CLOSE, 0x0010) X(UINT, WM_ERASEBKGND, 0x0014)       \
   X(UINT, WM_ICONERASEBKGND, 0x0027) X(UINT, WM_QUERYDRAGICON, 0x0037)                     \
-  X(UINT, WM_NOTIFY, 0x004E) X(UINT, WM_CONTEXTMENU, 0x007B) X(UINT, WM_SETICON, 0x0080)   \
+  X(UINT, WM_NOTIFY, 0x004E) X(UINT, WM_CONTEXTMENU, 0x007B) X(UINT, WM_GETICON, 0x007F)   \
+  X(UINT, WM_SETICON, 0x0080)                                                              \
   X(UINT, WM_KEYDOWN, 0x0100) X(UINT, WM_KEYUP, 0x0101) X(UINT, WM_CHAR, 0x0102)           \
-  X(UINT, WM_SYSKEYDOWN, 0x0104) X(UINT, WM_INITDIALOG, 0x0110) X(UINT, WM_COMMAND, 0x0111) \
+  X(UINT, WM_SYSKEYDOWN, 0x0104) X(UINT, WM_SYSKEYUP, 0x0105) X(UINT, WM_INITDIALOG, 0x0110) X(UINT, WM_COMMAND, 0x0111) \
   X(UINT, WM_SYSCOMMAND, 0x0112) X(UINT, WM_HSCROLL, 0x0114) X(UINT, WM_VSCROLL, 0x0115)   \
   X(UINT, WM_LBUTTONDOWN, 0x0201) X(UINT, WM_LBUTTONUP, 0x0202)                            \
   X(UINT, WM_RBUTTONDOWN, 0x0204) X(UINT, WM_RBUTTONUP, 0x0205) X(UINT, WM_USER, 0x0400)   \
@@ -100,6 +102,7 @@ constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(MAKEL
   X(UINT, BM_GETCHECK, 0x00F0) X(UINT, BM_SETCHECK, 0x00F1) X(UINT, BM_GETSTATE, 0x00F2)   \
   X(UINT, BM_SETSTATE, 0x00F3) X(UINT, BM_CLICK, 0x00F5)                                   \
   X(int, BST_UNCHECKED, 0) X(int, BST_CHECKED, 1) X(int, BST_INDETERMINATE, 2)             \
+  X(int, BST_PUSHED, 4) X(int, BST_FOCUS, 8)                                               \
   /* combo boxes */                                                                        \
   X(int, CB_OKAY, 0) X(int, CB_ERR, -1) X(int, CB_ERRSPACE, -2)                            \
   X(UINT, CB_LIMITTEXT, 0x0141) X(UINT, CB_ADDSTRING, 0x0143) X(UINT, CB_DELETESTRING, 0x0144) \
@@ -121,10 +124,13 @@ constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(MAKEL
   X(UINT, EM_GETLIMITTEXT, 0x00D5)                                                         \
   /* virtual keys */                                                                       \
   X(int, VK_BACK, 0x08) X(int, VK_TAB, 0x09) X(int, VK_RETURN, 0x0D) X(int, VK_SHIFT, 0x10) \
-  X(int, VK_CONTROL, 0x11) X(int, VK_MENU, 0x12) X(int, VK_ESCAPE, 0x1B) X(int, VK_SPACE, 0x20) \
+  X(int, VK_CONTROL, 0x11) X(int, VK_MENU, 0x12) X(int, VK_PAUSE, 0x13) X(int, VK_CAPITAL, 0x14) \
+  X(int, VK_ESCAPE, 0x1B) X(int, VK_SPACE, 0x20)                                           \
   X(int, VK_PRIOR, 0x21) X(int, VK_NEXT, 0x22) X(int, VK_END, 0x23) X(int, VK_HOME, 0x24)  \
   X(int, VK_LEFT, 0x25) X(int, VK_UP, 0x26) X(int, VK_RIGHT, 0x27) X(int, VK_DOWN, 0x28)   \
-  X(int, VK_DELETE, 0x2E) X(int, VK_APPS, 0x5D) X(int, VK_F1, 0x70) X(int, VK_F4, 0x73)    \
+  X(int, VK_SNAPSHOT, 0x2C) X(int, VK_INSERT, 0x2D) X(int, VK_DELETE, 0x2E)                \
+  X(int, VK_APPS, 0x5D) X(int, VK_F1, 0x70) X(int, VK_F2, 0x71) X(int, VK_F3, 0x72)        \
+  X(int, VK_F4, 0x73) X(int, VK_F5, 0x74) X(int, VK_F10, 0x79) X(int, VK_NUMLOCK, 0x90)    \
   /* system commands */                                                                    \
   X(UINT, SC_SIZE, 0xF000) X(UINT, SC_MOVE, 0xF010) X(UINT, SC_MINIMIZE, 0xF020)           \
   X(UINT, SC_MAXIMIZE, 0xF030) X(UINT, SC_CLOSE, 0xF060) X(UINT, SC_KEYMENU, 0xF100)       \

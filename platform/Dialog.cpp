@@ -1,0 +1,198 @@
+// CDialog: building from the template, the modal loop, ending, and the standard dialog keys.
+#include "platform/Dialog.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "platform/EmbeddedResources.h"
+#include "platform/WinApp.h"
+#include "platform/internal/DialogBuilder.h"
+#include "platform/internal/DialogUnits.h"
+#include "platform/internal/DialogKeys.h"
+#include "platform/internal/Hooks.h"
+#include "platform/internal/SystemMenu.h"
+#include "platform/internal/Window.h"
+
+using platform::Live;
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+  ON_COMMAND(IDOK, &CDialog::OnOK)
+  ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+namespace {
+
+// A dialog without a parent belongs to the application's main window, unless it is that window.
+HWND OwnerFor(CWnd* parent, const CDialog* dialog) {
+  if (parent != nullptr) return parent->GetSafeHwnd();
+  CWnd* main = AfxGetMainWnd();
+  return main != nullptr && main != dialog ? main->GetSafeHwnd() : nullptr;
+}
+
+}  // namespace
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+
+CDialog::~CDialog() { DestroyWindow(); }
+
+const platform::DialogTemplate* CDialog::FindTemplate() const {
+  if (m_pIndirectTemplate != nullptr) return m_pIndirectTemplate;
+  const auto& dialogs = platform::Resources().dialogs;
+  const auto found = dialogs.find(static_cast<int>(m_nIDTemplate));
+  return found != dialogs.end() ? &found->second : nullptr;
+}
+
+BOOL CDialog::InitModalIndirect(const platform::DialogTemplate& dialogTemplate, CWnd* parent) {
+  m_pIndirectTemplate = &dialogTemplate;
+  if (parent != nullptr) m_pParentWnd = parent;
+  return TRUE;
+}
+
+BOOL CDialog::CreateFrom(const platform::DialogTemplate& dialogTemplate, CWnd* parent, bool modal) {
+  if (Live(m_hWnd) != nullptr) return FALSE;
+  m_hWnd = platform::BuildDialog(*this, dialogTemplate, OwnerFor(parent, this), modal);
+  HWND__* self = m_hWnd;
+  // TRUE: the dialog puts the focus on its first tab stop itself.
+  if (OnInitDialog() && Live(self) != nullptr) platform::FocusFirstTabStop(self);
+  return Live(self) != nullptr ? TRUE : FALSE;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+  m_nIDTemplate = templateId;
+  if (parent != nullptr) m_pParentWnd = parent;
+  m_pIndirectTemplate = nullptr;
+  const platform::DialogTemplate* dialogTemplate = FindTemplate();
+  if (dialogTemplate == nullptr) return FALSE;
+  return CreateIndirect(*dialogTemplate, m_pParentWnd);
+}
+
+BOOL CDialog::CreateIndirect(const platform::DialogTemplate& dialogTemplate, CWnd* parent) {
+  if (parent != nullptr) m_pParentWnd = parent;
+  if (!CreateFrom(dialogTemplate, m_pParentWnd, false)) return FALSE;
+  HWND__* self = Live(m_hWnd);
+  if (self != nullptr && !self->ended && (self->style & WS_VISIBLE) != 0) self->widget->show();
+  return TRUE;
+}
+
+INT_PTR CDialog::DoModal() {
+  const platform::DialogTemplate* dialogTemplate = FindTemplate();
+  if (dialogTemplate == nullptr || !CreateFrom(*dialogTemplate, m_pParentWnd, true)) return -1;
+
+  HWND__* self = Live(m_hWnd);
+  if (self != nullptr && !self->ended) {
+    HWND__* owner = Live(OwnerFor(m_pParentWnd, this));
+    if (owner != nullptr) {
+      // Input to the owner is blocked while this dialog is up.
+      self->widget->setWindowModality(Qt::WindowModal);
+      ++owner->disabledByModal;
+    }
+    QPointer<QWidget> ownerWidget = owner != nullptr ? owner->widget : nullptr;
+    self->widget->show();
+    self->widget->activateWindow();
+
+    QEventLoop loop;
+    self->modalLoop = &loop;
+    QPointer<QWidget> widget = self->widget;
+    QTimer::singleShot(0, &loop, [widget] {
+      HWND__* shown = platform::WindowOfWidget(widget.data());
+      if (shown != nullptr && !shown->ended) platform::ModalDialogShown(*static_cast<CDialog*>(shown->object));
+    });
+    loop.exec();
+    if (Live(self) != nullptr) self->modalLoop = nullptr;
+    if (HWND__* stillOwner = platform::WindowOfWidget(ownerWidget.data())) --stillOwner->disabledByModal;
+  }
+  DestroyWindow();
+  return m_nModalResult;
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::EndDialog(int result) {
+  m_nModalResult = result;
+  HWND__* self = Live(m_hWnd);
+  if (self == nullptr) return;
+  self->ended = true;
+  self->endCode = result;
+  if (self->modalLoop != nullptr) {
+    self->modalLoop->exit(0);
+  } else if (!self->modal) {
+    self->widget->hide();
+  }
+}
+
+void CDialog::MapDialogRect(LPRECT rect) const {
+  HWND__* self = Live(m_hWnd);
+  if (self == nullptr || rect == nullptr) return;
+  const platform::BaseUnits base{self->baseUnitX, self->baseUnitY};
+  rect->left = platform::DluToPixelsX(rect->left, base);
+  rect->right = platform::DluToPixelsX(rect->right, base);
+  rect->top = platform::DluToPixelsY(rect->top, base);
+  rect->bottom = platform::DluToPixelsY(rect->bottom, base);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* msg) {
+  if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+  HWND__* self = Live(m_hWnd);
+  if (self == nullptr) return FALSE;
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  const bool alt = msg->message == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0;
+  const bool plain = !shift && !control && !alt;
+
+  switch (static_cast<int>(msg->wParam)) {
+    case VK_TAB:
+      if (control || alt) return FALSE;
+      platform::MoveTabFocus(self, shift);
+      return TRUE;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+      if (control || alt) return FALSE;
+      return platform::MoveInGroup(self, msg->wParam == static_cast<WPARAM>(VK_RIGHT) ||
+                                             msg->wParam == static_cast<WPARAM>(VK_DOWN))
+                 ? TRUE
+                 : FALSE;
+    case VK_RETURN:
+      if (alt) return FALSE;
+      platform::PressDefaultButton(self);
+      return TRUE;
+    case VK_ESCAPE: {
+      CWnd* cancel = GetDlgItem(IDCANCEL);
+      SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDCANCEL), static_cast<WORD>(BN_CLICKED)),
+                  reinterpret_cast<LPARAM>(cancel != nullptr ? cancel->GetSafeHwnd() : nullptr));
+      return TRUE;
+    }
+    case VK_F1: {
+      if (!plain) return FALSE;
+      // Help goes to the main window; a command nobody handles reaches the application's map.
+      CWnd* main = AfxGetMainWnd();
+      CWnd* target = main != nullptr && IsWindow(main->GetSafeHwnd()) ? main : this;
+      target->SendMessage(WM_COMMAND, ID_HELP, 0);
+      return TRUE;
+    }
+    case VK_F4:
+      if (!alt || control || shift) return FALSE;
+      SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+      return TRUE;
+    case VK_SPACE:
+      if (!alt || control || shift) return FALSE;
+      platform::ShowSystemMenuFromKeyboard(self);
+      return TRUE;
+    case VK_APPS:
+      platform::ShowSystemMenuFromKeyboard(self);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}

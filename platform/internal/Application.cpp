@@ -1,0 +1,117 @@
+// The application object: every key press in a dialog reaches the dialog's PreTranslateMessage first.
+#include "platform/internal/Application.h"
+
+#include <QCursor>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <clocale>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Wnd.h"
+#include "platform/internal/ControlWidgets.h"
+#include "platform/internal/HelpWindow.h"
+#include "platform/internal/KeyCodes.h"
+#include "platform/internal/Window.h"
+
+namespace platform {
+namespace {
+
+std::string g_argv0;
+Qt::KeyboardModifiers g_keyModifiers;
+bool g_inKey = false;
+bool g_loopRunning = false;
+
+// Builds the MSG of a key press and offers it to the control's own object (if the program bound one)
+// and then to the dialog; true if either took it.
+bool PreTranslateKey(QWidget* receiver, QKeyEvent* event) {
+  auto* dialogWidget = dynamic_cast<DialogWidget*>(receiver->window());
+  if (dialogWidget == nullptr) return false;
+  HWND__* dialog = WindowOfWidget(dialogWidget);
+  if (dialog == nullptr || dialog->object == nullptr) return false;
+
+  HWND__* focus = WindowOfWidget(receiver);
+  const bool alt = event->modifiers().testFlag(Qt::AltModifier);
+  MSG msg;
+  msg.hwnd = focus != nullptr ? focus : dialog;
+  msg.message = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  msg.wParam = static_cast<WPARAM>(VirtualKeyOf(event->key()));
+  // Repeat count 1; bit 29 says Alt was down, bit 30 that the key was down already.
+  msg.lParam = 1 | (alt ? (1L << 29) : 0) | (event->isAutoRepeat() ? (1L << 30) : 0);
+  msg.time = static_cast<DWORD>(event->timestamp());
+  const QPoint cursor = QCursor::pos();
+  msg.pt.x = cursor.x();
+  msg.pt.y = cursor.y();
+
+  const Qt::KeyboardModifiers savedModifiers = g_keyModifiers;
+  const bool savedInKey = g_inKey;
+  g_keyModifiers = event->modifiers();
+  g_inKey = true;
+  bool taken = false;
+  if (focus != nullptr && focus != dialog && focus->bound != nullptr) taken = focus->bound->PreTranslateMessage(&msg);
+  if (!taken && Live(dialog) != nullptr && dialog->object != nullptr) taken = dialog->object->PreTranslateMessage(&msg);
+  g_keyModifiers = savedModifiers;
+  g_inKey = savedInKey;
+  return taken;
+}
+
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
+    auto* widget = static_cast<QWidget*>(receiver);
+
+    // While an event is delivered to a dialog, a handler that destroys it only schedules the deletion.
+    QPointer<DialogWidget> dialog = dynamic_cast<DialogWidget*>(widget->window());
+    if (dialog) ++dialog->deliveries;
+    const bool result = (event->type() == QEvent::KeyPress && PreTranslateKey(widget, static_cast<QKeyEvent*>(event))) ||
+                        QApplication::notify(receiver, event);
+    if (dialog) --dialog->deliveries;
+    return result;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
+  g_argv0 = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+  auto app = std::make_unique<Application>(argc, argv);
+  // Qt takes the locale from the environment; numbers are printed and read the "C" way.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName(QString::fromStdString(ExecutableName()));
+  // Modal loops are the program's own; closing a window never ends the application by itself.
+  QApplication::setQuitOnLastWindowClosed(false);
+  return app;
+}
+
+std::string ExecutableName() {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || path.empty()) path = g_argv0;
+  return path.stem().string();
+}
+
+int RunMessageLoop() {
+  g_loopRunning = true;
+  const int code = QApplication::exec();
+  g_loopRunning = false;
+  return code;
+}
+
+void MainWindowDestroyed() {
+  if (g_loopRunning) QApplication::quit();
+}
+
+void ShutDownApplication() {
+  CloseHelpWindow();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Qt::KeyboardModifiers CurrentKeyModifiers() {
+  return g_inKey ? g_keyModifiers : QGuiApplication::keyboardModifiers();
+}
+
+}  // namespace platform

@@ -1,0 +1,471 @@
+// The window procedures of the controls and the default one of dialogs: what each message does.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "platform/Wnd.h"
+#include "platform/internal/ControlWidgets.h"
+#include "platform/internal/Icons.h"
+#include "platform/internal/Paint.h"
+#include "platform/internal/SystemMenu.h"
+#include "platform/internal/Window.h"
+
+namespace platform {
+namespace {
+
+constexpr int kDefaultEditLimit = 32767;
+
+const char* TextArgument(LPARAM lParam) { return reinterpret_cast<const char*>(lParam); }
+
+// WM_GETTEXT and CB_GETLBTEXT: the UTF-8 bytes and a terminating NUL, cut to the buffer if it has a size.
+LRESULT CopyOut(const QString& text, LPARAM buffer, std::size_t capacity) {
+  auto* out = reinterpret_cast<char*>(buffer);
+  if (out == nullptr || capacity == 0) return 0;
+  const QByteArray bytes = text.toUtf8();
+  const std::size_t length = std::min(static_cast<std::size_t>(bytes.size()), capacity - 1);
+  std::memcpy(out, bytes.constData(), length);
+  out[length] = '\0';
+  return static_cast<LRESULT>(length);
+}
+
+LRESULT Utf8Length(const QString& text) { return static_cast<LRESULT>(text.toUtf8().size()); }
+
+// Windows shows "&x" as an underlined x and "&&" as "&".
+QString StripMnemonics(const QString& text) {
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+bool HasMnemonic(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] != QLatin1Char('&')) return true;
+    ++i;
+  }
+  return false;
+}
+
+// A static's mnemonic moves the focus to the next control after it that can take the focus.
+QWidget* MnemonicTarget(const HWND__* label) {
+  const auto& children = label->parent->children;
+  for (std::size_t i = label->index + 1; i < children.size(); ++i) {
+    const QWidget* widget = children[i]->widget.data();
+    if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus) return children[i]->widget.data();
+  }
+  return nullptr;
+}
+
+void SetStaticText(HWND__* window, const QString& text) {
+  window->text = text;
+  auto* label = qobject_cast<QLabel*>(window->widget.data());
+  if (label == nullptr) return;
+  QWidget* buddy = (window->style & SS_NOPREFIX) == 0 && HasMnemonic(text) ? MnemonicTarget(window) : nullptr;
+  label->setBuddy(buddy);
+  if ((window->style & SS_NOPREFIX) != 0 || buddy != nullptr) {
+    label->setText(text);
+  } else {
+    label->setText(StripMnemonics(text));
+  }
+}
+
+QString TextOf(const HWND__* window) {
+  QWidget* widget = window->widget.data();
+  switch (window->kind) {
+    case WindowKind::Dialog:
+      return widget->windowTitle();
+    case WindowKind::PushButton:
+    case WindowKind::CheckBox:
+    case WindowKind::RadioButton:
+      return static_cast<QAbstractButton*>(widget)->text();
+    case WindowKind::GroupBox:
+      return static_cast<QGroupBox*>(widget)->title();
+    case WindowKind::Edit:
+      return static_cast<QLineEdit*>(widget)->text();
+    case WindowKind::ComboBox:
+      return static_cast<QComboBox*>(widget)->currentText();
+    case WindowKind::Static:
+    case WindowKind::Icon:
+      return window->text;
+    case WindowKind::Trackbar:
+    case WindowKind::Other:
+      break;
+  }
+  return QString();
+}
+
+// Replaces an editable combo's text or a list-only combo's selection, without any notification.
+void SetComboText(HWND__* window, QComboBox* combo, const QString& text) {
+  if (combo->isEditable()) {
+    combo->setEditText(text);
+    SelectTypedItem(window, text);
+    return;
+  }
+  const int index = combo->findText(text, Qt::MatchFixedString);
+  if (index >= 0) combo->setCurrentIndex(index);
+}
+
+LRESULT SetText(HWND__* window, const QString& text) {
+  QWidget* widget = window->widget.data();
+  switch (window->kind) {
+    case WindowKind::Dialog:
+      widget->setWindowTitle(text);
+      break;
+    case WindowKind::PushButton:
+    case WindowKind::CheckBox:
+    case WindowKind::RadioButton:
+      static_cast<QAbstractButton*>(widget)->setText(text);
+      break;
+    case WindowKind::GroupBox:
+      static_cast<QGroupBox*>(widget)->setTitle(text);
+      break;
+    case WindowKind::Edit:
+      static_cast<QLineEdit*>(widget)->setText(text);
+      break;
+    case WindowKind::ComboBox:
+      SetComboText(window, static_cast<QComboBox*>(widget), text);
+      break;
+    case WindowKind::Static:
+      SetStaticText(window, text);
+      break;
+    case WindowKind::Icon:
+      window->text = text;
+      break;
+    case WindowKind::Trackbar:
+    case WindowKind::Other:
+      break;
+  }
+  return TRUE;
+}
+
+bool TextMessage(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == WM_SETTEXT) {
+    result = SetText(window, FromUtf8(TextArgument(lParam)));
+  } else if (message == WM_GETTEXT) {
+    result = CopyOut(TextOf(window), lParam, static_cast<std::size_t>(wParam));
+  } else if (message == WM_GETTEXTLENGTH) {
+    result = Utf8Length(TextOf(window));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+LRESULT ButtonProc(HWND__* window, UINT message, WPARAM wParam) {
+  auto* button = static_cast<QAbstractButton*>(window->widget.data());
+  auto* box = qobject_cast<QCheckBox*>(button);
+  if (message == BM_GETCHECK) {
+    if (box != nullptr) {
+      const Qt::CheckState state = box->checkState();
+      return state == Qt::Checked ? BST_CHECKED : state == Qt::PartiallyChecked ? BST_INDETERMINATE : BST_UNCHECKED;
+    }
+    return window->kind == WindowKind::RadioButton && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+  }
+  if (message == BM_SETCHECK) {
+    const auto check = static_cast<int>(wParam);
+    if (box != nullptr) {
+      box->setCheckState(check == BST_UNCHECKED                        ? Qt::Unchecked
+                         : check == BST_INDETERMINATE && box->isTristate() ? Qt::PartiallyChecked
+                                                                          : Qt::Checked);
+    } else if (window->kind == WindowKind::RadioButton) {
+      button->setChecked(check != BST_UNCHECKED);
+    }
+    return 0;
+  }
+  if (message == BM_CLICK) {
+    button->click();
+    return 0;
+  }
+  if (message == BM_GETSTATE) {
+    LRESULT state = ButtonProc(window, BM_GETCHECK, 0);
+    if (button->isDown()) state |= 0x0004;  // BST_PUSHED
+    if (button->hasFocus()) state |= 0x0008;  // BST_FOCUS
+    return state;
+  }
+  return 0;
+}
+
+LRESULT EditProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* edit = static_cast<QLineEdit*>(window->widget.data());
+  auto* validator = const_cast<EditValidator*>(dynamic_cast<const EditValidator*>(edit->validator()));
+  if (message == EM_LIMITTEXT) {
+    // 0 lifts the limit as far as it goes.
+    const int limit = wParam == 0 ? std::numeric_limits<int>::max()
+                                  : static_cast<int>(std::min<WPARAM>(wParam, std::numeric_limits<int>::max()));
+    if (validator != nullptr) validator->SetLimit(limit);
+    return 0;
+  }
+  if (message == EM_GETLIMITTEXT) {
+    return validator != nullptr && validator->Limit() != std::numeric_limits<int>::max() ? validator->Limit()
+                                                                                         : kDefaultEditLimit;
+  }
+  if (message == EM_SETSEL) {
+    const auto start = static_cast<int>(static_cast<INT_PTR>(wParam));
+    const auto end = static_cast<int>(lParam);
+    if (start < 0) {
+      edit->deselect();
+    } else {
+      const int last = end < 0 ? static_cast<int>(edit->text().size()) : end;
+      edit->setSelection(start, last - start);
+    }
+    return 0;
+  }
+  return 0;
+}
+
+bool ValidItem(const QComboBox* combo, INT_PTR index) { return index >= 0 && index < combo->count(); }
+
+// Qt selects the first entry put into an empty list; a Windows combo stays without a selection.
+void InsertKeepingSelection(QComboBox* combo, int index, const QString& text) {
+  const bool none = combo->currentIndex() < 0;
+  const QString typed = combo->isEditable() ? combo->currentText() : QString();
+  combo->insertItem(index, text);
+  if (none) {
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable()) combo->setEditText(typed);
+  }
+}
+
+int SortedPosition(const QComboBox* combo, const QString& text) {
+  int pos = 0;
+  while (pos < combo->count() && QString::compare(combo->itemText(pos), text, Qt::CaseInsensitive) <= 0) ++pos;
+  return pos;
+}
+
+int FindPrefix(const QComboBox* combo, INT_PTR after, const QString& prefix) {
+  const int count = combo->count();
+  for (int step = 1; step <= count; ++step) {
+    const int i = static_cast<int>((after < 0 ? step - 1 : after + step) % count);
+    if (combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) return i;
+  }
+  return CB_ERR;
+}
+
+LRESULT ComboProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* combo = static_cast<QComboBox*>(window->widget.data());
+  const auto index = static_cast<INT_PTR>(wParam);
+  switch (message) {
+    case CB_GETCOUNT:
+      return combo->count();
+    case CB_GETCURSEL:
+      return combo->currentIndex();
+    case CB_SETCURSEL:
+      // Out of range, -1 included, leaves the combo blank.
+      if (!ValidItem(combo, index)) {
+        combo->setCurrentIndex(-1);
+        return CB_ERR;
+      }
+      combo->setCurrentIndex(static_cast<int>(index));
+      return index;
+    case CB_INSERTSTRING: {
+      const INT_PTR at = index == -1 ? combo->count() : index;
+      if (at < 0 || at > combo->count()) return CB_ERR;
+      InsertKeepingSelection(combo, static_cast<int>(at), FromUtf8(TextArgument(lParam)));
+      return at;
+    }
+    case CB_ADDSTRING: {
+      const QString text = FromUtf8(TextArgument(lParam));
+      const int at = (window->style & CBS_SORT) != 0 ? SortedPosition(combo, text) : combo->count();
+      InsertKeepingSelection(combo, at, text);
+      return at;
+    }
+    case CB_DELETESTRING: {
+      if (!ValidItem(combo, index)) return CB_ERR;
+      const bool selected = combo->currentIndex() == index;
+      const QString typed = combo->isEditable() ? combo->currentText() : QString();
+      combo->removeItem(static_cast<int>(index));
+      // Qt moves the selection to a neighbour; a Windows combo is left without one.
+      if (selected) {
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable()) combo->setEditText(typed);
+      }
+      return combo->count();
+    }
+    case CB_RESETCONTENT:
+      combo->clear();
+      return CB_OKAY;
+    case CB_GETITEMDATA:
+      if (!ValidItem(combo, index)) return CB_ERR;
+      return static_cast<LRESULT>(combo->itemData(static_cast<int>(index), Qt::UserRole).toLongLong());
+    case CB_SETITEMDATA:
+      if (!ValidItem(combo, index)) return CB_ERR;
+      combo->setItemData(static_cast<int>(index), QVariant::fromValue<qlonglong>(lParam), Qt::UserRole);
+      return CB_OKAY;
+    case CB_GETLBTEXT:
+      if (!ValidItem(combo, index)) return CB_ERR;
+      return CopyOut(combo->itemText(static_cast<int>(index)), lParam, std::numeric_limits<std::size_t>::max());
+    case CB_GETLBTEXTLEN:
+      if (!ValidItem(combo, index)) return CB_ERR;
+      return Utf8Length(combo->itemText(static_cast<int>(index)));
+    case CB_FINDSTRING:
+      return combo->count() == 0 ? CB_ERR : FindPrefix(combo, index, FromUtf8(TextArgument(lParam)));
+    case CB_SELECTSTRING: {
+      const int found = combo->count() == 0 ? CB_ERR : FindPrefix(combo, index, FromUtf8(TextArgument(lParam)));
+      if (found != CB_ERR) combo->setCurrentIndex(found);
+      return found;
+    }
+    case CB_SHOWDROPDOWN:
+      if (wParam != 0) {
+        combo->showPopup();
+      } else {
+        combo->hidePopup();
+      }
+      return TRUE;
+    case CB_GETDROPPEDSTATE:
+      return combo->view()->isVisible() ? TRUE : FALSE;
+    case CB_LIMITTEXT:
+      if (combo->lineEdit() != nullptr) {
+        combo->lineEdit()->setMaxLength(wParam == 0 ? kDefaultEditLimit : static_cast<int>(wParam));
+      }
+      return TRUE;
+    default:
+      return 0;
+  }
+}
+
+LRESULT TrackbarProc(HWND__* window, UINT message, LPARAM lParam) {
+  auto* trackbar = static_cast<QSlider*>(window->widget.data());
+  const auto value = static_cast<int>(lParam);
+  switch (message) {
+    case TBM_GETPOS:
+      return trackbar->value();
+    case TBM_GETRANGEMIN:
+      return trackbar->minimum();
+    case TBM_GETRANGEMAX:
+      return trackbar->maximum();
+    case TBM_SETPOS:
+      // QSlider clamps into the range, as the trackbar does.
+      trackbar->setValue(value);
+      return 0;
+    case TBM_SETRANGE:
+      trackbar->setRange(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
+                         static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam))));
+      break;
+    case TBM_SETRANGEMIN:
+      trackbar->setMinimum(value);
+      break;
+    case TBM_SETRANGEMAX:
+      trackbar->setMaximum(value);
+      break;
+    default:
+      return 0;
+  }
+  // A click on the channel moves by a page, a fifth of the range.
+  trackbar->setPageStep(std::max(1, (trackbar->maximum() - trackbar->minimum()) / 5));
+  return 0;
+}
+
+void ApplyIcons(HWND__* dialog) {
+  QIcon icon;
+  for (HICON source : {dialog->bigIcon, dialog->smallIcon}) {
+    if (source == nullptr) continue;
+    for (const QSize& size : source->icon.availableSizes()) icon.addPixmap(source->icon.pixmap(size));
+  }
+  dialog->widget->setWindowIcon(icon);
+}
+
+}  // namespace
+
+void SelectTypedItem(HWND__* combo, const QString& text) {
+  auto* box = qobject_cast<QComboBox*>(combo->widget.data());
+  if (box == nullptr || !box->isEditable()) return;
+  const int match = box->findText(text, Qt::MatchFixedString);
+  if (match == box->currentIndex()) return;
+  QLineEdit* edit = box->lineEdit();
+  const int cursor = edit->cursorPosition();
+  box->setCurrentIndex(match);
+  // Selecting puts the entry's text into the field; the user's own text (and cursor) stays.
+  box->setEditText(text);
+  edit->setCursorPosition(cursor);
+}
+
+LRESULT ControlProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (window == nullptr || window->widget == nullptr) return 0;
+  LRESULT result = 0;
+  if (TextMessage(window, message, wParam, lParam, result)) return result;
+  switch (window->kind) {
+    case WindowKind::PushButton:
+    case WindowKind::CheckBox:
+    case WindowKind::RadioButton:
+      return ButtonProc(window, message, wParam);
+    case WindowKind::Edit:
+      return EditProc(window, message, wParam, lParam);
+    case WindowKind::ComboBox:
+      return ComboProc(window, message, wParam, lParam);
+    case WindowKind::Trackbar:
+      return TrackbarProc(window, message, lParam);
+    case WindowKind::Dialog:
+      return DialogProc(window, message, wParam, lParam);
+    case WindowKind::GroupBox:
+    case WindowKind::Static:
+    case WindowKind::Icon:
+    case WindowKind::Other:
+      break;
+  }
+  return 0;
+}
+
+LRESULT DialogProc(HWND__* dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (dialog == nullptr || dialog->widget == nullptr) return 0;
+  QWidget* widget = dialog->widget.data();
+  LRESULT result = 0;
+  if (TextMessage(dialog, message, wParam, lParam, result)) return result;
+  switch (message) {
+    case WM_SETICON: {
+      HICON& slot = wParam == ICON_BIG ? dialog->bigIcon : dialog->smallIcon;
+      HICON previous = slot;
+      slot = reinterpret_cast<HICON>(lParam);
+      ApplyIcons(dialog);
+      return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_SYSCOMMAND:
+      switch (static_cast<UINT>(wParam) & 0xFFF0u) {
+        case SC_CLOSE:
+          return ::SendMessage(dialog, WM_CLOSE, 0, 0);
+        case SC_MINIMIZE:
+          widget->showMinimized();
+          break;
+        case SC_MAXIMIZE:
+          widget->showMaximized();
+          break;
+        case SC_RESTORE:
+          widget->showNormal();
+          break;
+        case SC_KEYMENU:
+          ShowSystemMenuFromKeyboard(dialog);
+          break;
+        default:
+          break;
+      }
+      return 0;
+    case WM_CLOSE: {
+      // A dialog closes as its Cancel command; a disabled Cancel button keeps it open.
+      HWND__* cancel = nullptr;
+      for (const auto& child : dialog->children) {
+        if (child->id == IDCANCEL) cancel = child.get();
+      }
+      if (cancel != nullptr && !cancel->widget->isEnabled()) return 0;
+      ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDCANCEL), static_cast<WORD>(BN_CLICKED)),
+                    reinterpret_cast<LPARAM>(cancel));
+      return 0;
+    }
+    case WM_ICONERASEBKGND:
+      EraseBackground(reinterpret_cast<HDC>(wParam));
+      return TRUE;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+// Widget behaviour of the dialog and its controls: clicks, checks, trackbar notifications, input limits.
+#include "platform/internal/ControlWidgets.h"
+
+#include <QAbstractItemView>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <limits>
+
+#include "platform/Wnd.h"
+#include "platform/internal/SystemMenu.h"
+#include "platform/internal/Window.h"
+
+namespace platform {
+
+DialogWidget::DialogWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+  // The close box is a system command; whether the dialog really ends is the program's business.
+  event->ignore();
+  if (HWND__* dialog = WindowOfWidget(this)) ::SendMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void DialogWidget::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  HWND__* dialog = WindowOfWidget(this);
+  if (dialog == nullptr) return;
+  dialog->painting = true;
+  ::SendMessage(dialog, WM_PAINT, 0, 0);
+  if (Live(dialog) != nullptr) dialog->painting = false;
+}
+
+void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
+  // Only the dialog's own background opens the system menu, not a control that passed the event on.
+  if (event->reason() == QContextMenuEvent::Mouse && childAt(event->pos()) != nullptr) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (HWND__* dialog = WindowOfWidget(this)) ShowSystemMenu(dialog, event->globalPos());
+}
+
+CheckBoxWidget::CheckBoxWidget(bool automatic, QWidget* parent) : QCheckBox(parent), m_automatic(automatic) {}
+
+void CheckBoxWidget::nextCheckState() {
+  if (!m_automatic) return;
+  if (!isTristate()) {
+    setChecked(!isChecked());
+    return;
+  }
+  // Unchecked, checked, indeterminate, and round again.
+  switch (checkState()) {
+    case Qt::Unchecked:
+      setCheckState(Qt::Checked);
+      break;
+    case Qt::Checked:
+      setCheckState(Qt::PartiallyChecked);
+      break;
+    case Qt::PartiallyChecked:
+      setCheckState(Qt::Unchecked);
+      break;
+  }
+}
+
+bool CheckBoxWidget::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+RadioButtonWidget::RadioButtonWidget(bool automatic, QWidget* parent) : QRadioButton(parent), m_automatic(automatic) {
+  setAutoExclusive(false);
+}
+
+void RadioButtonWidget::nextCheckState() {
+  if (m_automatic) setChecked(true);
+}
+
+bool RadioButtonWidget::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+PushButtonWidget::PushButtonWidget(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+bool PushButtonWidget::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+TrackbarWidget::TrackbarWidget(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {}
+
+void TrackbarWidget::mousePressEvent(QMouseEvent* event) {
+  QSlider::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) m_pressed = true;
+}
+
+void TrackbarWidget::mouseReleaseEvent(QMouseEvent* event) {
+  QSlider::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || !m_pressed) return;
+  m_pressed = false;
+  // Qt reports no release for a click on the channel; the capture ends on any release after a press.
+  NotifyHeader(WindowOfWidget(this), NM_RELEASEDCAPTURE);
+}
+
+void TrackbarWidget::keyReleaseEvent(QKeyEvent* event) {
+  QSlider::keyReleaseEvent(event);
+  if (event->isAutoRepeat()) return;
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      SendEndTrack();
+      break;
+    default:
+      break;
+  }
+}
+
+void TrackbarWidget::wheelEvent(QWheelEvent* event) {
+  QSlider::wheelEvent(event);
+  if (event->isAccepted()) SendEndTrack();
+}
+
+void TrackbarWidget::SendEndTrack() {
+  HWND__* control = WindowOfWidget(this);
+  if (control == nullptr || Live(control->parent) == nullptr) return;
+  const UINT message = orientation() == Qt::Horizontal ? WM_HSCROLL : WM_VSCROLL;
+  ::SendMessage(control->parent, message, MAKEWPARAM(static_cast<WORD>(TB_ENDTRACK), 0),
+                reinterpret_cast<LPARAM>(control));
+}
+
+EditValidator::EditValidator(QLineEdit* edit, bool digitsOnly)
+    : QValidator(edit), m_edit(edit), m_digitsOnly(digitsOnly), m_limit(std::numeric_limits<int>::max()) {}
+
+QValidator::State EditValidator::validate(QString& input, int&) const {
+  if (m_digitsOnly) {
+    for (const QChar c : input) {
+      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return Invalid;
+    }
+  }
+  // A text longer than the limit (set by the program) may still be shortened by the user.
+  if (input.size() > m_limit && input.size() > m_edit->text().size()) return Invalid;
+  return Acceptable;
+}
+
+ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {}
+
+void ComboBoxWidget::showPopup() {
+  QComboBox::showPopup();
+  QWidget* popup = view()->window();
+  if (m_droppedHeight <= 0 || popup == this->window()) return;
+  // The template's height covers the field and the list below it.
+  const int rowHeight = view()->sizeHintForRow(0) > 0 ? view()->sizeHintForRow(0) : fontMetrics().height();
+  const int listHeight = qMax(m_droppedHeight - height(), rowHeight + 2 * popup->contentsMargins().top() + 2);
+  const QPoint below = mapToGlobal(QPoint(0, height()));
+  popup->setGeometry(below.x(), below.y(), qMax(popup->width(), width()), listHeight);
+  if (currentIndex() >= 0) view()->scrollTo(model()->index(currentIndex(), modelColumn()));
+}
+
+}  // namespace platform

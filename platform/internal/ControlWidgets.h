@@ -1,0 +1,107 @@
+// The Qt widgets behind the dialog and its controls, with the Windows behaviour Qt lacks.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QValidator>
+#include <QWidget>
+
+namespace platform {
+
+// The dialog window. Counts the events being delivered to it, so that a dialog destroyed by one of
+// its own handlers is deleted only once the event is over.
+class DialogWidget : public QWidget {
+ public:
+  DialogWidget(QWidget* parent, Qt::WindowFlags flags);
+  int deliveries = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+// Check box whose click follows its style: automatic ones toggle (or cycle through three states),
+// plain ones leave the check to the program. The whole control is clickable.
+class CheckBoxWidget : public QCheckBox {
+ public:
+  CheckBoxWidget(bool automatic, QWidget* parent);
+
+ protected:
+  void nextCheckState() override;
+  bool hitButton(const QPoint& pos) const override;
+
+ private:
+  bool m_automatic;
+};
+
+// Radio button: an automatic one checks itself on a click (its group is unchecked by the layer),
+// a plain one leaves the check to the program. Never unchecks itself on a click.
+class RadioButtonWidget : public QRadioButton {
+ public:
+  RadioButtonWidget(bool automatic, QWidget* parent);
+
+ protected:
+  void nextCheckState() override;
+  bool hitButton(const QPoint& pos) const override;
+
+ private:
+  bool m_automatic;
+};
+
+class PushButtonWidget : public QPushButton {
+ public:
+  explicit PushButtonWidget(QWidget* parent);
+
+ protected:
+  bool hitButton(const QPoint& pos) const override;
+};
+
+// Trackbar: NM_RELEASEDCAPTURE when the mouse is released after any press on it (handle or
+// channel), TB_ENDTRACK when a keyboard or wheel move ends.
+class TrackbarWidget : public QSlider {
+ public:
+  TrackbarWidget(Qt::Orientation orientation, QWidget* parent);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void SendEndTrack();
+  bool m_pressed = false;
+};
+
+// What a user may type into an edit: digits only (ES_NUMBER), at most `limit` characters
+// (EM_LIMITTEXT). Applies to typing and pasting, never to text set by the program.
+class EditValidator : public QValidator {
+ public:
+  EditValidator(QLineEdit* edit, bool digitsOnly);
+  State validate(QString& input, int& pos) const override;
+  void SetLimit(int limit) { m_limit = limit; }
+  int Limit() const { return m_limit; }
+
+ private:
+  QLineEdit* m_edit;
+  bool m_digitsOnly;
+  int m_limit;
+};
+
+// Combo box whose dropped list is as high as the template says, opening below the field.
+class ComboBoxWidget : public QComboBox {
+ public:
+  explicit ComboBoxWidget(QWidget* parent);
+  void SetDroppedHeight(int pixels) { m_droppedHeight = pixels; }
+  void showPopup() override;
+
+ private:
+  int m_droppedHeight = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,398 @@
+// Dialog construction from a template: window flags, font, geometry, controls with their styles.
+#include "platform/internal/DialogBuilder.h"
+
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <unordered_map>
+
+#include "platform/Gdi.h"
+#include "platform/WinApp.h"
+#include "platform/internal/Application.h"
+#include "platform/internal/ControlWidgets.h"
+#include "platform/internal/DialogKeys.h"
+#include "platform/internal/DialogUnits.h"
+#include "platform/internal/Icons.h"
+#include "platform/internal/Window.h"
+
+namespace platform {
+namespace {
+
+std::unordered_map<HWND__*, std::unique_ptr<HWND__>>& OwnedDialogs() {
+  static std::unordered_map<HWND__*, std::unique_ptr<HWND__>> dialogs;
+  return dialogs;
+}
+
+// Destroyed windows wait here while a message is being handled, so that no handle in use is reused.
+std::vector<std::unique_ptr<HWND__>>& Graveyard() {
+  static std::vector<std::unique_ptr<HWND__>> graveyard;
+  return graveyard;
+}
+
+int g_dispatchDepth = 0;
+
+bool Has(DWORD style, DWORD flag) { return (style & flag) == flag; }
+
+WindowKind KindOf(const ControlTemplate& control) {
+  const QString windowClass = QString::fromStdString(control.windowClass).toLower();
+  if (control.keyword == "ICON") return WindowKind::Icon;
+  if (windowClass == QLatin1String("button")) {
+    switch (control.style & BS_TYPEMASK) {
+      case BS_CHECKBOX:
+      case BS_AUTOCHECKBOX:
+      case BS_3STATE:
+      case BS_AUTO3STATE:
+        return WindowKind::CheckBox;
+      case BS_RADIOBUTTON:
+      case BS_AUTORADIOBUTTON:
+        return WindowKind::RadioButton;
+      case BS_GROUPBOX:
+        return WindowKind::GroupBox;
+      default:
+        return WindowKind::PushButton;
+    }
+  }
+  if (windowClass == QLatin1String("edit")) return WindowKind::Edit;
+  if (windowClass == QLatin1String("combobox")) return WindowKind::ComboBox;
+  if (windowClass == QLatin1String("msctls_trackbar32")) return WindowKind::Trackbar;
+  if (windowClass == QLatin1String("static")) {
+    return (control.style & SS_TYPEMASK) == SS_ICON ? WindowKind::Icon : WindowKind::Static;
+  }
+  return WindowKind::Other;
+}
+
+bool TakesFocus(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::PushButton:
+    case WindowKind::CheckBox:
+    case WindowKind::RadioButton:
+    case WindowKind::Edit:
+    case WindowKind::ComboBox:
+    case WindowKind::Trackbar:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Connections look the control up through its widget each time, so a destroyed control stays silent.
+template <class Widget>
+void NotifyOnClick(Widget* button) {
+  QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+    HWND__* control = WindowOfWidget(button);
+    if (control == nullptr) return;
+    if (control->kind == WindowKind::RadioButton && (control->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON) {
+      CheckRadioInGroup(control);
+    }
+    NotifyCommand(control, BN_CLICKED);
+  });
+}
+
+QWidget* MakePushButton(const ControlTemplate& control, QWidget* parent) {
+  auto* button = new PushButtonWidget(parent);
+  button->setText(QString::fromStdString(control.text));
+  button->setDefault((control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+  NotifyOnClick(button);
+  return button;
+}
+
+QWidget* MakeCheckBox(const ControlTemplate& control, QWidget* parent) {
+  const DWORD type = control.style & BS_TYPEMASK;
+  auto* box = new CheckBoxWidget(type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE, parent);
+  box->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
+  box->setText(QString::fromStdString(control.text));
+  NotifyOnClick(box);
+  return box;
+}
+
+QWidget* MakeRadioButton(const ControlTemplate& control, QWidget* parent) {
+  auto* radio = new RadioButtonWidget((control.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON, parent);
+  radio->setText(QString::fromStdString(control.text));
+  NotifyOnClick(radio);
+  return radio;
+}
+
+QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setValidator(new EditValidator(edit, Has(control.style, ES_NUMBER)));
+  edit->setFrame(Has(control.style, WS_BORDER));
+  edit->setReadOnly(Has(control.style, ES_READONLY));
+  if (Has(control.style, ES_PASSWORD)) edit->setEchoMode(QLineEdit::Password);
+  const DWORD align = control.style & (ES_CENTER | ES_RIGHT);
+  edit->setAlignment(align == ES_CENTER ? Qt::AlignHCenter : align == ES_RIGHT ? Qt::AlignRight : Qt::AlignLeft);
+  edit->setText(QString::fromStdString(control.text));
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { NotifyCommand(WindowOfWidget(edit), EN_CHANGE); });
+  return edit;
+}
+
+QWidget* MakeComboBox(const ControlTemplate& control, QWidget* parent, int droppedHeight) {
+  auto* combo = new ComboBoxWidget(parent);
+  const DWORD type = control.style & CBS_DROPDOWNLIST;
+  if (type == CBS_DROPDOWN || type == CBS_SIMPLE) {
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    QLineEdit* edit = combo->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, combo, [combo](const QString& text) {
+      HWND__* window = WindowOfWidget(combo);
+      if (window == nullptr) return;
+      SelectTypedItem(window, text);
+      NotifyCommand(window, CBN_EDITCHANGE);
+    });
+  }
+  combo->SetDroppedHeight(droppedHeight);
+  QObject::connect(combo, &QComboBox::activated, combo, [combo] { NotifyCommand(WindowOfWidget(combo), CBN_SELCHANGE); });
+  return combo;
+}
+
+QWidget* MakeTrackbar(const ControlTemplate& control, QWidget* parent) {
+  auto* trackbar = new TrackbarWidget(Has(control.style, TBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+  // A new trackbar runs from 0 to 100 and pages by a fifth of that.
+  trackbar->setRange(0, 100);
+  trackbar->setValue(0);
+  trackbar->setSingleStep(1);
+  trackbar->setPageStep(20);
+  if (!Has(control.style, TBS_NOTICKS) && Has(control.style, TBS_AUTOTICKS)) {
+    trackbar->setTickInterval(1);
+    trackbar->setTickPosition(Has(control.style, TBS_BOTH)  ? QSlider::TicksBothSides
+                              : Has(control.style, TBS_TOP) ? QSlider::TicksAbove
+                                                            : QSlider::TicksBelow);
+  } else {
+    trackbar->setTickPosition(QSlider::NoTicks);
+  }
+  return trackbar;
+}
+
+QWidget* MakeStatic(const ControlTemplate& control, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  const DWORD type = control.style & SS_TYPEMASK;
+  label->setWordWrap(type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
+  const Qt::Alignment horizontal = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+  label->setAlignment(horizontal | Qt::AlignTop);
+  if (Has(control.style, WS_BORDER)) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  if (Has(control.style, SS_SUNKEN)) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  return label;
+}
+
+QWidget* MakeIcon(const ControlTemplate& control, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  int iconId = control.iconId;
+  if (iconId == 0) iconId = QString::fromStdString(control.text).toInt();
+  if (HICON icon = LoadIconResource(static_cast<UINT>(iconId))) {
+    label->setPixmap(icon->icon.pixmap(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXICON)));
+  }
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+QWidget* MakeWidget(HWND__& window, const ControlTemplate& control, QWidget* parent, BaseUnits base) {
+  switch (window.kind) {
+    case WindowKind::PushButton:
+      return MakePushButton(control, parent);
+    case WindowKind::CheckBox:
+      return MakeCheckBox(control, parent);
+    case WindowKind::RadioButton:
+      return MakeRadioButton(control, parent);
+    case WindowKind::GroupBox:
+      return new QGroupBox(QString::fromStdString(control.text), parent);
+    case WindowKind::Edit:
+      return MakeEdit(control, parent);
+    case WindowKind::ComboBox:
+      return MakeComboBox(control, parent, DluToPixelsY(control.cy, base));
+    case WindowKind::Trackbar:
+      return MakeTrackbar(control, parent);
+    case WindowKind::Static:
+      return MakeStatic(control, parent);
+    case WindowKind::Icon:
+      return MakeIcon(control, parent);
+    case WindowKind::Dialog:
+    case WindowKind::Other:
+      break;
+  }
+  return new QWidget(parent);
+}
+
+QRect ControlGeometry(const HWND__& window, const ControlTemplate& control, const QWidget& widget, BaseUnits base) {
+  QRect rect = DluRectToPixels(control.x, control.y, control.cx, control.cy, base);
+  if (window.kind == WindowKind::ComboBox) {
+    // The template gives the height with the list dropped; the field itself is as high as its font needs.
+    rect.setHeight(widget.sizeHint().height());
+  } else if (window.kind == WindowKind::Icon &&
+             (control.style & (SS_CENTERIMAGE | SS_REALSIZEIMAGE)) == 0) {
+    rect.setSize(QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXICON)));
+  }
+  return rect;
+}
+
+void SetFocusPolicy(HWND__& window, QWidget& widget) {
+  if (!TakesFocus(window.kind)) {
+    widget.setFocusPolicy(Qt::NoFocus);
+    return;
+  }
+  // A control without WS_TABSTOP is skipped by Tab but still takes the focus when clicked.
+  widget.setFocusPolicy(Has(window.style, WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
+  // WS_EX_APPWINDOW: a window of its own with a task-bar entry; otherwise a dialog of its owner.
+  Qt::WindowFlags flags = Has(dialogTemplate.exStyle, WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog;
+  flags |= Qt::CustomizeWindowHint;
+  if (Has(dialogTemplate.style, WS_CAPTION)) flags |= Qt::WindowTitleHint;
+  if (Has(dialogTemplate.style, WS_SYSMENU)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (!Has(dialogTemplate.style, DS_MODALFRAME)) {
+    if (Has(dialogTemplate.style, WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
+    if (Has(dialogTemplate.style, WS_MAXIMIZEBOX)) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if (!Has(dialogTemplate.style, WS_CAPTION)) flags |= Qt::FramelessWindowHint;
+  return flags;
+}
+
+void PlaceDialog(QWidget& widget, const QWidget* owner) {
+  const QRect area = owner != nullptr ? owner->frameGeometry()
+                     : widget.screen() != nullptr ? widget.screen()->availableGeometry()
+                                                  : QRect();
+  if (!area.isValid()) return;
+  QRect frame(QPoint(0, 0), widget.size());
+  frame.moveCenter(area.center());
+  widget.move(frame.topLeft());
+}
+
+}  // namespace
+
+HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal) {
+  auto dialog = std::make_unique<HWND__>();
+  dialog->kind = WindowKind::Dialog;
+  dialog->style = dialogTemplate.style;
+  dialog->exStyle = dialogTemplate.exStyle;
+  dialog->object = &object;
+  dialog->modal = modal;
+
+  HWND__* ownerWindow = Live(owner);
+  QWidget* ownerWidget = ownerWindow != nullptr ? ownerWindow->widget.data() : nullptr;
+  const bool ownTaskbarEntry = Has(dialogTemplate.exStyle, WS_EX_APPWINDOW);
+  auto* widget = new DialogWidget(ownTaskbarEntry ? nullptr : ownerWidget, FlagsOf(dialogTemplate));
+  dialog->widget = widget;
+  TagWidget(widget, dialog.get());
+  widget->setWindowTitle(QString::fromStdString(dialogTemplate.caption));
+
+  const QFont font = DialogFont(dialogTemplate);
+  widget->setFont(font);
+  const BaseUnits base = BaseUnitsOf(font);
+  dialog->baseUnitX = base.x;
+  dialog->baseUnitY = base.y;
+  const QSize client(DluToPixelsX(dialogTemplate.cx, base), DluToPixelsY(dialogTemplate.cy, base));
+  if (Has(dialogTemplate.style, WS_THICKFRAME) && !Has(dialogTemplate.style, DS_MODALFRAME)) {
+    widget->resize(client);
+  } else {
+    widget->setFixedSize(client);
+  }
+
+  std::size_t groupFirst = 0;
+  for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
+    const ControlTemplate& control = dialogTemplate.controls[i];
+    auto window = std::make_unique<HWND__>();
+    window->kind = KindOf(control);
+    window->id = control.id;
+    window->style = control.style;
+    window->exStyle = control.exStyle;
+    window->parent = dialog.get();
+    window->index = i;
+    if (i == 0 || Has(control.style, WS_GROUP)) groupFirst = i;
+    window->groupFirst = groupFirst;
+
+    QWidget* controlWidget = MakeWidget(*window, control, widget, base);
+    window->widget = controlWidget;
+    TagWidget(controlWidget, window.get());
+    SetFocusPolicy(*window, *controlWidget);
+    controlWidget->setGeometry(ControlGeometry(*window, control, *controlWidget, base));
+    controlWidget->setEnabled(!Has(control.style, WS_DISABLED));
+    if (!Has(control.style, WS_VISIBLE)) controlWidget->setVisible(false);
+    Register(window.get());
+    dialog->children.push_back(std::move(window));
+  }
+
+  // Texts of statics once every control exists: a mnemonic moves the focus to the control after it.
+  for (std::size_t i = 0; i < dialog->children.size(); ++i) {
+    HWND__* window = dialog->children[i].get();
+    if (window->kind == WindowKind::Static) {
+      ControlProc(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(dialogTemplate.controls[i].text.c_str()));
+    }
+  }
+
+  // Frames and texts lie under the controls and let every click through, whatever their creation order.
+  for (auto it = dialog->children.rbegin(); it != dialog->children.rend(); ++it) {
+    HWND__& window = **it;
+    if (window.kind == WindowKind::Static || window.kind == WindowKind::GroupBox || window.kind == WindowKind::Icon) {
+      window.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+      window.widget->lower();
+    }
+  }
+
+  QWidget* previous = nullptr;
+  for (const auto& window : dialog->children) {
+    if (window->widget->focusPolicy() != Qt::StrongFocus) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, window->widget);
+    previous = window->widget;
+  }
+
+  PlaceDialog(*widget, ownTaskbarEntry ? nullptr : ownerWidget);
+
+  HWND__* handle = dialog.get();
+  Register(handle);
+  OwnedDialogs()[handle] = std::move(dialog);
+  return handle;
+}
+
+void DestroyDialog(HWND hwnd) {
+  HWND__* dialog = Live(hwnd);
+  if (dialog == nullptr || dialog->kind != WindowKind::Dialog) return;
+
+  for (auto& child : dialog->children) {
+    if (child->bound != nullptr) child->bound->m_hWnd = nullptr;
+    child->bound = nullptr;
+    if (child->wrapper) child->wrapper->m_hWnd = nullptr;
+    Unregister(child.get());
+    if (child->widget != nullptr) {
+      UntagWidget(child->widget);
+      child->widget->blockSignals(true);
+    }
+  }
+  if (dialog->object != nullptr) dialog->object->m_hWnd = nullptr;
+  if (dialog->modalLoop != nullptr) dialog->modalLoop->exit(0);
+  Unregister(dialog);
+
+  if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == dialog->object) {
+    app->m_pMainWnd = nullptr;
+    MainWindowDestroyed();
+  }
+
+  if (QWidget* widget = dialog->widget.data()) {
+    UntagWidget(widget);
+    widget->hide();
+    auto* dialogWidget = dynamic_cast<DialogWidget*>(widget);
+    // A dialog destroyed by one of its own handlers goes once that event has been delivered.
+    if (dialogWidget != nullptr && dialogWidget->deliveries > 0) {
+      widget->deleteLater();
+    } else {
+      delete widget;
+    }
+  }
+
+  auto& owned = OwnedDialogs();
+  if (auto found = owned.find(dialog); found != owned.end()) {
+    Graveyard().push_back(std::move(found->second));
+    owned.erase(found);
+  }
+  if (g_dispatchDepth == 0) Graveyard().clear();
+}
+
+void EnterDispatch() { ++g_dispatchDepth; }
+
+void LeaveDispatch() {
+  if (--g_dispatchDepth == 0) Graveyard().clear();
+}
+
+}  // namespace platform

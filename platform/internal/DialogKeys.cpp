@@ -1,0 +1,151 @@
+// Keyboard navigation of a dialog, done the way the standard dialog keys behave on Windows.
+#include "platform/internal/DialogKeys.h"
+
+#include <QAbstractButton>
+
+#include "platform/Wnd.h"
+#include "platform/internal/Window.h"
+
+namespace platform {
+namespace {
+
+bool IsButton(const HWND__* window) {
+  return window->kind == WindowKind::PushButton || window->kind == WindowKind::CheckBox ||
+         window->kind == WindowKind::RadioButton;
+}
+
+bool IsAutoRadio(const HWND__* window) {
+  return window->kind == WindowKind::RadioButton && (window->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+}
+
+bool CanFocus(const HWND__* window) {
+  switch (window->kind) {
+    case WindowKind::PushButton:
+    case WindowKind::CheckBox:
+    case WindowKind::RadioButton:
+    case WindowKind::Edit:
+    case WindowKind::ComboBox:
+    case WindowKind::Trackbar:
+      break;
+    default:
+      return false;
+  }
+  const QWidget* widget = window->widget.data();
+  return widget != nullptr && widget->isEnabled() && widget->isVisibleTo(window->parent->widget);
+}
+
+bool IsChecked(const HWND__* window) {
+  const auto* button = qobject_cast<const QAbstractButton*>(window->widget.data());
+  return button != nullptr && button->isChecked();
+}
+
+}  // namespace
+
+std::pair<std::size_t, std::size_t> GroupOf(const HWND__* control) {
+  const auto& children = control->parent->children;
+  std::size_t last = control->groupFirst + 1;
+  while (last < children.size() && (children[last]->style & WS_GROUP) == 0) ++last;
+  return {control->groupFirst, last};
+}
+
+void CheckRadioInGroup(HWND__* radio) {
+  const auto [first, last] = GroupOf(radio);
+  for (std::size_t i = first; i < last; ++i) {
+    HWND__* other = radio->parent->children[i].get();
+    if (other != radio && IsAutoRadio(other)) ControlProc(other, BM_SETCHECK, BST_UNCHECKED, 0);
+  }
+  ControlProc(radio, BM_SETCHECK, BST_CHECKED, 0);
+}
+
+HWND__* FocusedControl(HWND__* dialog) {
+  if (dialog == nullptr || dialog->widget == nullptr) return nullptr;
+  HWND__* window = WindowOfWidget(dialog->widget->focusWidget());
+  return window != nullptr && window->parent == dialog ? window : nullptr;
+}
+
+void FocusFirstTabStop(HWND__* dialog) {
+  for (const auto& child : dialog->children) {
+    if ((child->style & WS_TABSTOP) != 0 && CanFocus(child.get())) {
+      child->widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+void MoveTabFocus(HWND__* dialog, bool backward) {
+  const auto& children = dialog->children;
+  const std::size_t count = children.size();
+  if (count == 0) return;
+  const HWND__* current = FocusedControl(dialog);
+  const std::size_t start = current != nullptr ? current->index : backward ? 0 : count - 1;
+
+  HWND__* target = nullptr;
+  for (std::size_t step = 1; step <= count && target == nullptr; ++step) {
+    const std::size_t i = backward ? (start + count - step % count) % count : (start + step) % count;
+    HWND__* candidate = children[i].get();
+    if ((candidate->style & WS_TABSTOP) != 0 && CanFocus(candidate)) target = candidate;
+  }
+  if (target == nullptr) return;
+
+  if (target->kind == WindowKind::RadioButton && (current == nullptr || current->groupFirst != target->groupFirst)) {
+    const auto [first, last] = GroupOf(target);
+    for (std::size_t i = first; i < last; ++i) {
+      HWND__* radio = children[i].get();
+      if (radio->kind == WindowKind::RadioButton && IsChecked(radio) && CanFocus(radio)) {
+        target = radio;
+        break;
+      }
+    }
+  }
+  target->widget->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+bool MoveInGroup(HWND__* dialog, bool forward) {
+  HWND__* current = FocusedControl(dialog);
+  if (current == nullptr || !IsButton(current)) return false;
+  const auto [first, last] = GroupOf(current);
+  const std::size_t size = last - first;
+  const std::size_t offset = current->index - first;
+
+  HWND__* target = nullptr;
+  for (std::size_t step = 1; step < size && target == nullptr; ++step) {
+    const std::size_t i = first + (forward ? (offset + step) % size : (offset + size - step) % size);
+    HWND__* candidate = dialog->children[i].get();
+    if (CanFocus(candidate)) target = candidate;
+  }
+  if (target == nullptr) return true;
+
+  target->widget->setFocus(Qt::OtherFocusReason);
+  if (target->kind == WindowKind::RadioButton) {
+    if (IsAutoRadio(target)) CheckRadioInGroup(target);
+    NotifyCommand(target, BN_CLICKED);
+  }
+  return true;
+}
+
+void PressDefaultButton(HWND__* dialog) {
+  HWND__* button = FocusedControl(dialog);
+  if (button == nullptr || button->kind != WindowKind::PushButton) {
+    button = nullptr;
+    for (const auto& child : dialog->children) {
+      if (child->kind == WindowKind::PushButton && (child->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+        button = child.get();
+        break;
+      }
+    }
+  }
+  if (button != nullptr) {
+    if (CanFocus(button)) NotifyCommand(button, BN_CLICKED);
+    return;
+  }
+  // Without a default push button, Enter is the IDOK command.
+  HWND__* ok = nullptr;
+  for (const auto& child : dialog->children) {
+    if (child->id == IDOK) ok = child.get();
+  }
+  if (ok != nullptr && !CanFocus(ok)) return;
+  ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDOK), static_cast<WORD>(BN_CLICKED)),
+                reinterpret_cast<LPARAM>(ok));
+}
+
+}  // namespace platform

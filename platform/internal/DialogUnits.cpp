@@ -1,0 +1,42 @@
+// Dialog font choice and the conversion of dialog units to pixels.
+#include "platform/internal/DialogUnits.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <cstdint>
+
+namespace platform {
+
+QFont DialogFont(const DialogTemplate& dialogTemplate) {
+  const QString name = QString::fromStdString(dialogTemplate.fontName);
+  const bool shellFont = name.isEmpty() || name.compare(QLatin1String("MS Shell Dlg"), Qt::CaseInsensitive) == 0 ||
+                         name.compare(QLatin1String("MS Shell Dlg 2"), Qt::CaseInsensitive) == 0;
+  QFont font = shellFont ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(name);
+  if (dialogTemplate.fontPointSize > 0) font.setPointSize(dialogTemplate.fontPointSize);
+  if (dialogTemplate.fontWeight >= 700) font.setBold(true);
+  font.setItalic(dialogTemplate.fontItalic);
+  return font;
+}
+
+BaseUnits BaseUnitsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  // The average over 52 letters, rounded to the nearest pixel.
+  return BaseUnits{(width / 26 + 1) / 2, metrics.height()};
+}
+
+int MulDiv(int a, int b, int c) {
+  if (c == 0) return -1;
+  const std::int64_t product = static_cast<std::int64_t>(a) * b;
+  const std::int64_t half = (c > 0 ? c : -c) / 2;
+  const bool negative = (product < 0) != (c < 0);
+  const std::int64_t magnitude = ((product < 0 ? -product : product) + half) / (c > 0 ? c : -c);
+  return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+QRect DluRectToPixels(int x, int y, int cx, int cy, BaseUnits base) {
+  return QRect(DluToPixelsX(x, base), DluToPixelsY(y, base), DluToPixelsX(cx, base), DluToPixelsY(cy, base));
+}
+
+}  // namespace platform

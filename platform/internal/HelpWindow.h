@@ -1,0 +1,14 @@
+// The read-only help window that CWinApp::OnHelp opens.
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Shows (or brings forward) the one help window with the Markdown text.
+void ShowHelpWindow(const QString& title, const QString& markdown);
+void CloseHelpWindow();
+// The help window's text as shown, or an empty string if it is not open.
+QString HelpWindowText();
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// The test seams' state: one modal-dialog hook and one message-box hook for the process.
+#include "platform/internal/Hooks.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+ModalShownHook& ModalHook() {
+  static ModalShownHook hook;
+  return hook;
+}
+
+MessageBoxHook& BoxHook() {
+  static MessageBoxHook hook;
+  return hook;
+}
+
+}  // namespace
+
+void SetModalShownHook(ModalShownHook hook) { ModalHook() = std::move(hook); }
+
+void ModalDialogShown(CDialog& dialog) {
+  // A copy: the hook may replace itself while it runs.
+  const ModalShownHook hook = ModalHook();
+  if (hook) hook(dialog);
+}
+
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(BoxHook(), std::move(hook)); }
+
+const MessageBoxHook& CurrentMessageBoxHook() { return BoxHook(); }
+
+}  // namespace platform

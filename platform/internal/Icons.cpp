@@ -1,0 +1,59 @@
+// Loads icon resources from the embedded .ico files, every image size of each, once per number.
+#include "platform/internal/Icons.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <map>
+#include <memory>
+
+#include "platform/EmbeddedResources.h"
+
+namespace platform {
+namespace {
+
+std::map<UINT, std::unique_ptr<HICON__>>& IconCache() {
+  static std::map<UINT, std::unique_ptr<HICON__>> cache;
+  return cache;
+}
+
+// Pixmaps must go before the application object does.
+void ClearIconCache() { IconCache().clear(); }
+
+QIcon ReadIcon(std::string_view bytes) {
+  QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  QIcon icon;
+  for (int i = 0; i < qMax(1, reader.imageCount()); ++i) {
+    if (i > 0 && !reader.jumpToImage(i)) break;
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+}  // namespace
+
+HICON LoadIconResource(UINT id) {
+  auto& cache = IconCache();
+  if (auto found = cache.find(id); found != cache.end()) return found->second.get();
+
+  const auto& icons = Resources().iconFiles;
+  const auto entry = icons.find(static_cast<int>(id));
+  if (entry == icons.end()) return nullptr;
+  const std::optional<std::string_view> bytes = EmbeddedFile(entry->second);
+  if (!bytes) return nullptr;
+  QIcon icon = ReadIcon(*bytes);
+  if (icon.isNull()) return nullptr;
+
+  if (cache.empty()) qAddPostRoutine(ClearIconCache);
+  auto& slot = cache[id];
+  slot = std::make_unique<HICON__>();
+  slot->icon = std::move(icon);
+  return slot.get();
+}
+
+}  // namespace platform

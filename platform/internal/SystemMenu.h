@@ -1,0 +1,21 @@
+// The dialogs' system menu: its items, and the popup that shows it on Linux.
+#pragma once
+
+#include <QPoint>
+
+#include "platform/WinTypes.h"
+
+class CMenu;
+
+namespace platform {
+
+// The dialog's system menu (a Close item plus what the program appends); with `revert`, puts it
+// back to the default and gives null. Null for a dialog without WS_SYSMENU.
+CMenu* SystemMenuOf(HWND__* dialog, bool revert);
+
+// Pops the menu up at a point on the screen; choosing an item sends WM_SYSCOMMAND with its command.
+void ShowSystemMenu(HWND__* dialog, const QPoint& globalPos);
+// The same at the keyboard's place: below the focused control, or at the dialog's corner.
+void ShowSystemMenuFromKeyboard(HWND__* dialog);
+
+}  // namespace platform

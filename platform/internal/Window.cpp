@@ -1,0 +1,98 @@
+// Registry of live windows, widget tags, the objects answering for a window, and notifications to dialogs.
+#include "platform/internal/Window.h"
+
+#include <QVariant>
+#include <unordered_set>
+
+#include "platform/Controls.h"
+#include "platform/Wnd.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kWindowProperty = "velmoraWindow";
+
+std::unordered_set<const HWND__*>& LiveWindows() {
+  static std::unordered_set<const HWND__*> live;
+  return live;
+}
+
+std::unique_ptr<CWnd> MakeWrapper(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::PushButton:
+    case WindowKind::CheckBox:
+    case WindowKind::RadioButton:
+    case WindowKind::GroupBox:
+      return std::make_unique<CButton>();
+    case WindowKind::ComboBox:
+      return std::make_unique<CComboBox>();
+    case WindowKind::Trackbar:
+      return std::make_unique<CSliderCtrl>();
+    case WindowKind::Edit:
+      return std::make_unique<CEdit>();
+    case WindowKind::Static:
+    case WindowKind::Icon:
+      return std::make_unique<CStatic>();
+    case WindowKind::Dialog:
+    case WindowKind::Other:
+      break;
+  }
+  return std::make_unique<CWnd>();
+}
+
+}  // namespace
+
+HWND__* Live(HWND hwnd) {
+  if (hwnd == nullptr) return nullptr;
+  return LiveWindows().count(hwnd) != 0 ? hwnd : nullptr;
+}
+
+void Register(HWND__* window) { LiveWindows().insert(window); }
+
+void Unregister(HWND__* window) { LiveWindows().erase(window); }
+
+void TagWidget(QWidget* widget, HWND__* window) {
+  widget->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
+}
+
+void UntagWidget(QWidget* widget) { widget->setProperty(kWindowProperty, QVariant()); }
+
+HWND__* WindowOfWidget(const QWidget* widget) {
+  for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    const QVariant tag = w->property(kWindowProperty);
+    if (tag.isValid()) return Live(reinterpret_cast<HWND__*>(tag.value<quintptr>()));
+  }
+  return nullptr;
+}
+
+CWnd* ObjectOf(HWND__* window) {
+  if (window == nullptr) return nullptr;
+  if (window->bound != nullptr) return window->bound;
+  if (window->object != nullptr) return window->object;
+  if (!window->wrapper) {
+    window->wrapper = MakeWrapper(window->kind);
+    window->wrapper->m_hWnd = window;
+  }
+  return window->wrapper.get();
+}
+
+void NotifyCommand(HWND__* control, UINT code) {
+  if (control == nullptr || Live(control->parent) == nullptr) return;
+  ::SendMessage(control->parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(control->id), static_cast<WORD>(code)),
+                reinterpret_cast<LPARAM>(control));
+}
+
+void NotifyHeader(HWND__* control, UINT code) {
+  if (control == nullptr || Live(control->parent) == nullptr) return;
+  NMHDR header;
+  header.hwndFrom = control;
+  header.idFrom = static_cast<UINT_PTR>(control->id);
+  header.code = code;
+  ::SendMessage(control->parent, WM_NOTIFY, static_cast<WPARAM>(control->id), reinterpret_cast<LPARAM>(&header));
+}
+
+QString FromUtf8(const char* text) { return text == nullptr ? QString() : QString::fromUtf8(text); }
+
+std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace platform

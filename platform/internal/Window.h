@@ -1,0 +1,90 @@
+// The layer's per-window object behind an HWND: its widget, kind, style and the C++ objects tied to it.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Menu.h"
+#include "platform/WinTypes.h"
+
+class CWnd;
+class QEventLoop;
+
+namespace platform {
+
+enum class WindowKind { Dialog, PushButton, CheckBox, RadioButton, GroupBox, Edit, ComboBox, Trackbar, Static, Icon, Other };
+
+struct HandledMessage {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+}  // namespace platform
+
+struct HWND__ {
+  platform::WindowKind kind = platform::WindowKind::Other;
+  int id = 0;  // control number; 0 for a dialog
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  QPointer<QWidget> widget;
+
+  HWND__* parent = nullptr;           // a control's dialog
+  CWnd* object = nullptr;             // a dialog's own C++ object
+  CWnd* bound = nullptr;              // the member bound to a control by DDX_Control
+  std::unique_ptr<CWnd> wrapper;      // stand-in that FromHandle gives for a control nobody bound
+  std::size_t index = 0;              // a control's place in creation order
+  std::size_t groupFirst = 0;         // creation index of the first control of its WS_GROUP group
+  QString text;                       // a static's text as set, with its '&' marks
+
+  std::vector<std::unique_ptr<HWND__>> children;     // a dialog's controls, in creation order
+  std::vector<platform::HandledMessage> handling;     // messages being handled, innermost last
+
+  // Dialogs only.
+  std::unique_ptr<CMenu> systemMenu;
+  HICON bigIcon = nullptr;
+  HICON smallIcon = nullptr;
+  bool modal = false;
+  bool ended = false;
+  INT_PTR endCode = 0;
+  QEventLoop* modalLoop = nullptr;
+  int disabledByModal = 0;            // modal dialogs owned by this one that are open
+  bool painting = false;              // inside the widget's paint event
+  int baseUnitX = 0;                  // dialog base units in pixels
+  int baseUnitY = 0;
+};
+
+namespace platform {
+
+// The window behind a handle, or null once it has been destroyed (or never was one of ours).
+HWND__* Live(HWND hwnd);
+void Register(HWND__* window);
+void Unregister(HWND__* window);
+
+// The window of a widget or of its nearest ancestor that is one; null if none.
+HWND__* WindowOfWidget(const QWidget* widget);
+void TagWidget(QWidget* widget, HWND__* window);
+void UntagWidget(QWidget* widget);
+
+// The C++ object answering for a window: bound member, the dialog's object, or a layer-owned wrapper.
+CWnd* ObjectOf(HWND__* window);
+
+// Sends WM_COMMAND (code, control number) or WM_NOTIFY for a control to its dialog.
+void NotifyCommand(HWND__* control, UINT code);
+void NotifyHeader(HWND__* control, UINT code);
+
+// Messages to a control: its own procedure (text, checks, lists, positions, limits).
+LRESULT ControlProc(HWND__* control, UINT message, WPARAM wParam, LPARAM lParam);
+// Default processing of a message to a dialog window (text, icons, system commands, closing).
+LRESULT DialogProc(HWND__* dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// An editable combo's selection follows the typed text: the entry it equals, or none.
+void SelectTypedItem(HWND__* combo, const QString& text);
+
+QString FromUtf8(const char* text);
+std::string ToUtf8(const QString& text);
+
+}  // namespace platform
