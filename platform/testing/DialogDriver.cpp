@@ -1,0 +1,601 @@
+// DialogDriver: real mouse, wheel and key events delivered at the controls' places, and state read from the widgets.
+#include "platform/testing/DialogDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+#include <deque>
+
+#include "platform/internal/HelpWindow.h"
+#include "platform/internal/Hooks.h"
+#include "platform/internal/KeyCodes.h"
+#include "platform/internal/Window.h"
+
+namespace platform::testing {
+namespace {
+
+std::deque<std::function<void(DialogDriver&)>>& PendingModalActions() {
+  static std::deque<std::function<void(DialogDriver&)>> actions;
+  return actions;
+}
+
+HWND__* DialogWindow(const CDialog& dialog) { return Live(dialog.GetSafeHwnd()); }
+
+QWidget* DialogWidgetOf(const CDialog& dialog) {
+  HWND__* window = DialogWindow(dialog);
+  return window != nullptr ? window->widget.data() : nullptr;
+}
+
+HWND__* ControlWindow(const CDialog& dialog, int id) {
+  HWND__* window = DialogWindow(dialog);
+  if (window == nullptr) {
+    ADD_FAILURE() << "the dialog has no window";
+    return nullptr;
+  }
+  for (const auto& child : window->children) {
+    if (child->id == id) return child.get();
+  }
+  ADD_FAILURE() << "the dialog has no control " << id;
+  return nullptr;
+}
+
+QWidget* ControlWidget(const CDialog& dialog, int id) {
+  HWND__* window = ControlWindow(dialog, id);
+  return window != nullptr ? window->widget.data() : nullptr;
+}
+
+template <class Widget>
+Widget* ControlAs(const CDialog& dialog, int id) {
+  auto* widget = qobject_cast<Widget*>(ControlWidget(dialog, id));
+  if (widget == nullptr) ADD_FAILURE() << "control " << id << " is not of the kind asked for";
+  return widget;
+}
+
+QWindow* WindowOf(QWidget* widget) { return widget->window()->windowHandle(); }
+
+QPoint InWindow(QWidget* widget, QPoint local) { return widget->mapTo(widget->window(), local); }
+
+void MouseClick(QWidget* widget, QPoint local, Qt::MouseButton button) {
+  QTest::mouseClick(WindowOf(widget), button, Qt::NoModifier, InWindow(widget, local));
+}
+
+Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
+  Qt::KeyboardModifiers result;
+  if ((modifiers & DialogDriver::kShift) != 0) result |= Qt::ShiftModifier;
+  if ((modifiers & DialogDriver::kControl) != 0) result |= Qt::ControlModifier;
+  if ((modifiers & DialogDriver::kAlt) != 0) result |= Qt::AltModifier;
+  return result;
+}
+
+QStyleOptionSlider SliderOption(const QSlider* slider) {
+  QStyleOptionSlider option;
+  option.initFrom(slider);
+  option.subControls = QStyle::SC_None;
+  option.activeSubControls = QStyle::SC_None;
+  option.orientation = slider->orientation();
+  option.maximum = slider->maximum();
+  option.minimum = slider->minimum();
+  option.tickPosition = slider->tickPosition();
+  option.tickInterval = slider->tickInterval();
+  option.upsideDown = slider->orientation() == Qt::Horizontal ? slider->invertedAppearance()
+                                                               : !slider->invertedAppearance();
+  option.direction = Qt::LeftToRight;
+  option.sliderPosition = slider->sliderPosition();
+  option.sliderValue = slider->value();
+  option.singleStep = slider->singleStep();
+  option.pageStep = slider->pageStep();
+  if (slider->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  return option;
+}
+
+QRect SliderPart(const QSlider* slider, QStyle::SubControl part) {
+  const QStyleOptionSlider option = SliderOption(slider);
+  return slider->style()->subControlRect(QStyle::CC_Slider, &option, part, slider);
+}
+
+// Centre of the handle when the trackbar stands at `value` (horizontal trackbars).
+QPoint HandleCentreAt(const QSlider* slider, int value) {
+  const QRect groove = SliderPart(slider, QStyle::SC_SliderGroove);
+  const QRect handle = SliderPart(slider, QStyle::SC_SliderHandle);
+  if (slider->orientation() == Qt::Horizontal) {
+    const int span = groove.width() - handle.width();
+    const int offset = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span);
+    return QPoint(groove.x() + offset + handle.width() / 2, handle.center().y());
+  }
+  const int span = groove.height() - handle.height();
+  const int offset = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span, true);
+  return QPoint(handle.center().x(), groove.y() + offset + handle.height() / 2);
+}
+
+QMenu* OpenSystemMenuPopup() {
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  return menu != nullptr && menu->objectName() == QLatin1String("velmoraSystemMenu") ? menu : nullptr;
+}
+
+QMenu* OpenSystemMenu(DialogDriver& driver) {
+  driver.RightClick(0);
+  QMenu* menu = OpenSystemMenuPopup();
+  if (menu == nullptr) {
+    ADD_FAILURE() << "no system menu came up on a right-click on the dialog's background";
+    return nullptr;
+  }
+  return menu;
+}
+
+void CloseMenu(QMenu* menu) { QTest::keyClick(menu->windowHandle(), Qt::Key_Escape); }
+
+bool ChooseAction(QMenu* menu, QAction* action) {
+  if (action == nullptr) {
+    CloseMenu(menu);
+    return false;
+  }
+  const QPoint at = menu->actionGeometry(action).center();
+  QTest::mouseMove(menu->windowHandle(), at);
+  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  return true;
+}
+
+bool HasFocusIn(QWidget* widget) {
+  QWidget* focus = widget->window()->focusWidget();
+  return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+}
+
+RECT ToRect(const QRect& rect) { return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
+
+}  // namespace
+
+DialogDriver::DialogDriver(CDialog& dialog) : m_dialog(dialog) {
+  QWidget* widget = DialogWidgetOf(dialog);
+  if (widget == nullptr) {
+    ADD_FAILURE() << "DialogDriver on a dialog that has no window";
+    return;
+  }
+  if (!widget->isVisible()) widget->show();
+  widget->raise();
+  widget->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(widget, 2000)) << "the dialog was never shown";
+  // Events go to the window whether it is active or not; activation only makes the run look like a desktop's.
+  if (!widget->isActiveWindow()) static_cast<void>(QTest::qWaitForWindowActive(widget, 500));
+}
+
+void DialogDriver::Click(int id) {
+  if (QWidget* widget = ControlWidget(m_dialog, id)) MouseClick(widget, widget->rect().center(), Qt::LeftButton);
+}
+
+void DialogDriver::RightClick(int id) {
+  if (id != 0) {
+    if (QWidget* widget = ControlWidget(m_dialog, id)) MouseClick(widget, widget->rect().center(), Qt::RightButton);
+    return;
+  }
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  if (dialog == nullptr) return;
+  // A point of the background that no control covers (frames and texts let clicks through).
+  for (int y = 2; y < dialog->height(); y += 3) {
+    for (int x = 2; x < dialog->width(); x += 3) {
+      if (dialog->childAt(x, y) == nullptr) {
+        MouseClick(dialog, QPoint(x, y), Qt::RightButton);
+        return;
+      }
+    }
+  }
+  ADD_FAILURE() << "the dialog shows no background to click on";
+}
+
+bool DialogDriver::SelectItem(int id, int index) {
+  auto* combo = ControlAs<QComboBox>(m_dialog, id);
+  if (combo == nullptr || !combo->isVisible() || !combo->isEnabled()) return false;
+  // The arrow at the right end opens the list, editable field or not.
+  MouseClick(combo, QPoint(combo->width() - 6, combo->height() / 2), Qt::LeftButton);
+  QAbstractItemView* view = combo->view();
+  QWidget* popup = view->window();
+  if (!popup->isVisible()) return false;
+  if (index < 0 || index >= combo->count()) {
+    QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+    return false;
+  }
+  const QModelIndex item = combo->model()->index(index, combo->modelColumn());
+  view->scrollTo(item);
+  const QPoint at = view->viewport()->mapTo(popup, view->visualRect(item).center());
+  QTest::mouseMove(popup->windowHandle(), at);
+  QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  return !popup->isVisible();
+}
+
+void DialogDriver::DragSlider(int id, int position) {
+  auto* slider = ControlAs<QSlider>(m_dialog, id);
+  if (slider == nullptr) return;
+  QWindow* window = WindowOf(slider);
+  const QPoint from = InWindow(slider, SliderPart(slider, QStyle::SC_SliderHandle).center());
+  const QPoint to = InWindow(slider, HandleCentreAt(slider, position));
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+  constexpr int kSteps = 4;
+  for (int step = 1; step <= kSteps; ++step) QTest::mouseMove(window, from + (to - from) * step / kSteps);
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void DialogDriver::ClickSliderChannel(int id, bool towardsMax) {
+  auto* slider = ControlAs<QSlider>(m_dialog, id);
+  if (slider == nullptr) return;
+  const QRect groove = SliderPart(slider, QStyle::SC_SliderGroove);
+  const QRect handle = SliderPart(slider, QStyle::SC_SliderHandle);
+  QPoint at = handle.center();
+  if (slider->orientation() == Qt::Horizontal) {
+    at.setX(towardsMax ? (handle.right() + groove.right()) / 2 + 1 : (groove.left() + handle.left()) / 2);
+  } else {
+    at.setY(towardsMax ? (groove.top() + handle.top()) / 2 : (handle.bottom() + groove.bottom()) / 2 + 1);
+  }
+  MouseClick(slider, at, Qt::LeftButton);
+}
+
+void DialogDriver::WheelSlider(int id, int steps) {
+  auto* slider = ControlAs<QSlider>(m_dialog, id);
+  if (slider == nullptr) return;
+  const QPointF local = slider->rect().center();
+  QWheelEvent wheel(local, slider->mapToGlobal(local), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(slider, &wheel);
+  QApplication::processEvents();
+}
+
+void DialogDriver::ClickCloseBox() {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  if (dialog == nullptr) return;
+  dialog->windowHandle()->close();
+  QApplication::processEvents();
+}
+
+bool DialogDriver::ChooseSystemMenuItem(const std::string& text) {
+  QMenu* menu = OpenSystemMenu(*this);
+  if (menu == nullptr) return false;
+  const QString wanted = QString::fromStdString(text);
+  QAction* chosen = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator() && (action->text() == wanted || action->text().section(QLatin1Char('\t'), 0, 0) == wanted)) {
+      chosen = action;
+      break;
+    }
+  }
+  return ChooseAction(menu, chosen);
+}
+
+bool DialogDriver::ChooseSystemMenuItem(UINT command) {
+  QMenu* menu = OpenSystemMenu(*this);
+  if (menu == nullptr) return false;
+  QAction* chosen = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (!action->isSeparator() && action->data().toUInt() == command) {
+      chosen = action;
+      break;
+    }
+  }
+  return ChooseAction(menu, chosen);
+}
+
+std::vector<std::string> DialogDriver::SystemMenuTexts() {
+  std::vector<std::string> texts;
+  QMenu* menu = OpenSystemMenu(*this);
+  if (menu == nullptr) return texts;
+  for (QAction* action : menu->actions()) texts.push_back(action->isSeparator() ? std::string() : ToUtf8(action->text()));
+  CloseMenu(menu);
+  return texts;
+}
+
+bool DialogDriver::IsSystemMenuOpen() { return OpenSystemMenuPopup() != nullptr; }
+
+void DialogDriver::CloseSystemMenu() {
+  if (QMenu* menu = OpenSystemMenuPopup()) CloseMenu(menu);
+}
+
+RECT DialogDriver::DroppedListRect(int id) {
+  auto* combo = ControlAs<QComboBox>(m_dialog, id);
+  if (combo == nullptr) return RECT{};
+  MouseClick(combo, QPoint(combo->width() - 6, combo->height() / 2), Qt::LeftButton);
+  QWidget* popup = combo->view()->window();
+  if (!popup->isVisible()) {
+    ADD_FAILURE() << "the list of combo " << id << " did not open";
+    return RECT{};
+  }
+  QWidget* dialog = combo->window();
+  const QRect list(dialog->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->size());
+  QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+  return ToRect(list);
+}
+
+void DialogDriver::KeySelect(int id, int virtualKey) {
+  auto* combo = ControlAs<QComboBox>(m_dialog, id);
+  if (combo == nullptr) return;
+  combo->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(WindowOf(combo), QtKeyOf(virtualKey));
+}
+
+bool DialogDriver::TypeText(int id, const std::string& text) {
+  QWidget* widget = ControlWidget(m_dialog, id);
+  if (widget == nullptr) return false;
+  MouseClick(widget, QPoint(widget->width() / 4, widget->height() / 2), Qt::LeftButton);
+  if (!HasFocusIn(widget)) return false;
+  QWindow* window = WindowOf(widget);
+  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+  for (const QChar c : QString::fromStdString(text)) {
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
+      QTest::keyClick(window, static_cast<char>(c.unicode()));
+    } else {
+      QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+  return true;
+}
+
+bool DialogDriver::PasteText(int id, const std::string& text) {
+  QWidget* widget = ControlWidget(m_dialog, id);
+  if (widget == nullptr) return false;
+  MouseClick(widget, QPoint(widget->width() / 4, widget->height() / 2), Qt::LeftButton);
+  if (!HasFocusIn(widget)) return false;
+  QApplication::clipboard()->setText(QString::fromStdString(text));
+  QWindow* window = WindowOf(widget);
+  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+  return true;
+}
+
+void DialogDriver::PressKey(int id, int virtualKey, unsigned modifiers) {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  if (dialog == nullptr) return;
+  if (id != 0) {
+    QWidget* widget = ControlWidget(m_dialog, id);
+    if (widget == nullptr) return;
+    widget->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(HasFocusIn(widget)) << "control " << id << " does not take the focus";
+  }
+  Qt::Key key = QtKeyOf(virtualKey);
+  // Shift+Tab arrives from the keyboard as Backtab.
+  if (key == Qt::Key_Tab && (modifiers & kShift) != 0) key = Qt::Key_Backtab;
+  QTest::keyClick(dialog->windowHandle(), key, QtModifiers(modifiers));
+}
+
+void DialogDriver::Minimize() {
+  if (QWidget* dialog = DialogWidgetOf(m_dialog)) {
+    dialog->windowHandle()->showMinimized();
+    QApplication::processEvents();
+  }
+}
+
+void DialogDriver::Restore() {
+  if (QWidget* dialog = DialogWidgetOf(m_dialog)) {
+    dialog->windowHandle()->showNormal();
+    QApplication::processEvents();
+  }
+}
+
+void DialogDriver::OnNextModal(std::function<void(DialogDriver&)> action) {
+  PendingModalActions().push_back(std::move(action));
+}
+
+bool DialogDriver::IsChecked(int id) const { return CheckState(id) == BST_CHECKED; }
+
+int DialogDriver::CheckState(int id) const {
+  auto* button = ControlAs<QAbstractButton>(m_dialog, id);
+  if (button == nullptr) return BST_UNCHECKED;
+  if (auto* box = qobject_cast<QCheckBox*>(button)) {
+    return box->checkState() == Qt::Checked ? BST_CHECKED
+           : box->checkState() == Qt::PartiallyChecked ? BST_INDETERMINATE
+                                                       : BST_UNCHECKED;
+  }
+  return button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+bool DialogDriver::IsEnabled(int id) const {
+  QWidget* widget = ControlWidget(m_dialog, id);
+  return widget != nullptr && widget->isEnabled();
+}
+
+bool DialogDriver::IsVisible(int id) const {
+  QWidget* widget = ControlWidget(m_dialog, id);
+  return widget != nullptr && widget->isVisible();
+}
+
+std::string DialogDriver::Text(int id) const {
+  if (id == 0) {
+    QWidget* dialog = DialogWidgetOf(m_dialog);
+    return dialog != nullptr ? ToUtf8(dialog->windowTitle()) : std::string();
+  }
+  HWND__* control = ControlWindow(m_dialog, id);
+  if (control == nullptr) return std::string();
+  const LRESULT length = ControlProc(control, WM_GETTEXTLENGTH, 0, 0);
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  ControlProc(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+std::vector<std::string> DialogDriver::StaticTexts() const {
+  std::vector<std::string> texts;
+  if (HWND__* dialog = DialogWindow(m_dialog)) {
+    for (const auto& child : dialog->children) {
+      if (child->kind == WindowKind::Static) texts.push_back(ToUtf8(child->text));
+    }
+  }
+  return texts;
+}
+
+int DialogDriver::CurSel(int id) const {
+  auto* combo = ControlAs<QComboBox>(m_dialog, id);
+  return combo != nullptr ? combo->currentIndex() : -1;
+}
+
+std::vector<std::string> DialogDriver::Items(int id) const {
+  std::vector<std::string> items;
+  if (auto* combo = ControlAs<QComboBox>(m_dialog, id)) {
+    for (int i = 0; i < combo->count(); ++i) items.push_back(ToUtf8(combo->itemText(i)));
+  }
+  return items;
+}
+
+long long DialogDriver::ItemData(int id, int index) const {
+  auto* combo = ControlAs<QComboBox>(m_dialog, id);
+  if (combo == nullptr || index < 0 || index >= combo->count()) return CB_ERR;
+  return combo->itemData(index, Qt::UserRole).toLongLong();
+}
+
+int DialogDriver::SliderPos(int id) const {
+  auto* slider = ControlAs<QSlider>(m_dialog, id);
+  return slider != nullptr ? slider->value() : 0;
+}
+
+int DialogDriver::SliderMin(int id) const {
+  auto* slider = ControlAs<QSlider>(m_dialog, id);
+  return slider != nullptr ? slider->minimum() : 0;
+}
+
+int DialogDriver::SliderMax(int id) const {
+  auto* slider = ControlAs<QSlider>(m_dialog, id);
+  return slider != nullptr ? slider->maximum() : 0;
+}
+
+int DialogDriver::FocusId() const {
+  HWND__* dialog = DialogWindow(m_dialog);
+  if (dialog == nullptr || dialog->widget == nullptr) return 0;
+  HWND__* focus = WindowOfWidget(dialog->widget->focusWidget());
+  return focus != nullptr && focus->parent == dialog ? focus->id : 0;
+}
+
+RECT DialogDriver::ControlRect(int id) const {
+  QWidget* widget = ControlWidget(m_dialog, id);
+  return widget != nullptr ? ToRect(widget->geometry()) : RECT{};
+}
+
+RECT DialogDriver::ClientRect() const {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  return dialog != nullptr ? ToRect(dialog->rect()) : RECT{};
+}
+
+bool DialogDriver::IsResizable() const {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  return dialog != nullptr && dialog->minimumSize() != dialog->maximumSize();
+}
+
+bool DialogDriver::IsOpen() const {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  return dialog != nullptr && dialog->isVisible();
+}
+
+bool DialogDriver::Ended() const {
+  HWND__* dialog = DialogWindow(m_dialog);
+  return dialog == nullptr || dialog->ended;
+}
+
+INT_PTR DialogDriver::EndCode() const {
+  HWND__* dialog = DialogWindow(m_dialog);
+  return dialog != nullptr ? dialog->endCode : 0;
+}
+
+bool DialogDriver::Screenshot(const std::string& path) const {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  return dialog != nullptr && dialog->grab().save(QString::fromStdString(path), "PNG");
+}
+
+unsigned DialogDriver::PixelColor(int x, int y) const {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  if (dialog == nullptr) return 0;
+  const QImage image = dialog->grab().toImage();
+  return image.valid(x, y) ? static_cast<unsigned>(image.pixel(x, y)) & 0xFFFFFFu : 0;
+}
+
+bool DialogDriver::HasWindowIcon() const {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  return dialog != nullptr && !dialog->windowIcon().isNull();
+}
+
+DialogDriver::MessageBoxSeen DialogDriver::WatchRealMessageBox(const std::function<int()>& open) {
+  MessageBoxSeen seen;
+  MessageBoxHook previous = SetMessageBoxHook({});
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || box->buttons().isEmpty()) return;
+    watch.stop();
+    seen.shown = true;
+    seen.modal = box->isModal();
+    seen.text = ToUtf8(box->text());
+    seen.caption = ToUtf8(box->windowTitle());
+    switch (box->icon()) {
+      case QMessageBox::Warning:
+        seen.icon = "warning";
+        break;
+      case QMessageBox::Information:
+        seen.icon = "information";
+        break;
+      case QMessageBox::Question:
+        seen.icon = "question";
+        break;
+      case QMessageBox::Critical:
+        seen.icon = "critical";
+        break;
+      default:
+        seen.icon = "none";
+        break;
+    }
+    for (QAbstractButton* button : box->buttons()) seen.buttons.push_back(ToUtf8(button->text()));
+    QAbstractButton* first = box->buttons().front();
+    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, first->mapTo(box, first->rect().center()));
+    if (box->isVisible()) {
+      ADD_FAILURE() << "the message box did not close on a click of its button";
+      box->reject();
+    }
+  });
+  watch.start();
+  seen.result = open();
+  watch.stop();
+  SetMessageBoxHook(std::move(previous));
+  return seen;
+}
+
+std::string DialogDriver::HelpWindowText() { return ToUtf8(platform::HelpWindowText()); }
+
+void DialogDriver::CloseHelpWindow() { platform::CloseHelpWindow(); }
+
+void DialogDriver::ProcessEvents() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void InstallTestFallbacks() {
+  SetModalShownHook([](CDialog& dialog) {
+    auto& pending = PendingModalActions();
+    if (pending.empty()) {
+      ADD_FAILURE() << "a modal dialog came up that the test did not expect";
+      dialog.EndDialog(IDCANCEL);
+      return;
+    }
+    const std::function<void(DialogDriver&)> action = std::move(pending.front());
+    pending.pop_front();
+    {
+      DialogDriver driver(dialog);
+      action(driver);
+    }
+    HWND__* window = Live(dialog.GetSafeHwnd());
+    if (window != nullptr && !window->ended) {
+      ADD_FAILURE() << "the modal dialog was left open by the test";
+      dialog.EndDialog(IDCANCEL);
+    }
+  });
+  SetMessageBoxHook([](const std::string& text, const std::string&, UINT) {
+    ADD_FAILURE() << "a message box came up that the test did not expect: " << text;
+    return IDOK;
+  });
+}
+
+}  // namespace platform::testing
