@@ -1,0 +1,135 @@
+// What a dialog built from its template looks like: geometry from dialog units, caption, icons and painting.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "LayerTestDialog.h"
+#include "platform/testing/DialogDriver.h"
+
+namespace {
+
+constexpr unsigned kIconRed = 0xC81E1E;  // the inner square of the tests' icon at 32 x 32
+constexpr unsigned kWhite = 0xFFFFFF;    // the icon's border
+
+// Dialog units to pixels the way the expected values are worked out here: a * b / c rounded half up.
+LONG Scale(LONG units, LONG base, LONG divisor) {
+  return static_cast<LONG>((static_cast<std::int64_t>(units) * base * 2 + divisor) / (2 * divisor));
+}
+
+struct Base {
+  LONG x;
+  LONG y;
+};
+
+Base BaseUnits(const CDialog& dlg) {
+  CRect rect(0, 0, 4, 8);
+  dlg.MapDialogRect(rect);
+  return Base{rect.right, rect.bottom};
+}
+
+RECT Expected(int x, int y, int cx, int cy, Base base) {
+  const LONG left = Scale(x, base.x, 4);
+  const LONG top = Scale(y, base.y, 8);
+  return RECT{left, top, left + Scale(cx, base.x, 4), top + Scale(cy, base.y, 8)};
+}
+
+void ExpectRect(const RECT& actual, const RECT& expected, const char* what) {
+  EXPECT_EQ(actual.left, expected.left) << what;
+  EXPECT_EQ(actual.top, expected.top) << what;
+  EXPECT_EQ(actual.right, expected.right) << what;
+  EXPECT_EQ(actual.bottom, expected.bottom) << what;
+}
+
+class DialogLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
+    driver = std::make_unique<DialogDriver>(dlg);
+  }
+
+  CLayerTestDlg dlg;
+  std::unique_ptr<DialogDriver> driver;
+};
+
+TEST_F(DialogLayoutTest, GeometryComesFromDialogUnitsAndTheFontsBaseUnits) {
+  const Base base = BaseUnits(dlg);
+  // A 9-point sans-serif font at 96 dots per inch: letters about 6 pixels wide and 14 to 18 high.
+  EXPECT_GE(base.x, 5);
+  EXPECT_LE(base.x, 9);
+  EXPECT_GE(base.y, 12);
+  EXPECT_LE(base.y, 20);
+  ExpectRect(driver->ClientRect(), Expected(0, 0, 240, 160, base), "client area");
+  ExpectRect(driver->ControlRect(IDC_APPLY), Expected(6, 138, 50, 14, base), "Apply");
+  ExpectRect(driver->ControlRect(IDC_TEXT), Expected(176, 36, 56, 12, base), "text edit");
+  ExpectRect(driver->ControlRect(IDC_SLIDER), Expected(96, 72, 100, 14, base), "trackbar");
+}
+
+TEST_F(DialogLayoutTest, LargerFontMakesLargerUnits) {
+  CLayerTestDlg large(IDD_NO_DEFAULT);
+  ASSERT_TRUE(large.Create(IDD_NO_DEFAULT));
+  const Base nine = BaseUnits(dlg);
+  const Base twelve = BaseUnits(large);
+  EXPECT_GT(twelve.x, nine.x);
+  EXPECT_GT(twelve.y, nine.y);
+}
+
+TEST_F(DialogLayoutTest, CaptionAndFixedFrameComeFromTheTemplate) {
+  EXPECT_EQ(driver->Text(0), "Layer test");
+  EXPECT_FALSE(driver->IsResizable());
+}
+
+TEST_F(DialogLayoutTest, ComboFieldIsLowerThanTheTemplateAndItsListFillsTheRest) {
+  for (const char* text : {"one", "two", "three", "four", "five", "six", "seven", "eight"}) dlg.m_cboList.AddString(text);
+  const Base base = BaseUnits(dlg);
+  const RECT field = driver->ControlRect(IDC_LIST);
+  const RECT dropped = Expected(96, 54, 60, 60, base);
+  EXPECT_LT(field.bottom, dropped.bottom);
+  const RECT list = driver->DroppedListRect(IDC_LIST);
+  EXPECT_EQ(list.top, field.bottom);
+  EXPECT_EQ(list.bottom, dropped.bottom);
+}
+
+TEST_F(DialogLayoutTest, IconStaticShowsTheIconResourceAtItsStandardSize) {
+  const RECT icon = driver->ControlRect(IDC_ICON);
+  EXPECT_EQ(icon.right - icon.left, GetSystemMetrics(SM_CXICON));
+  EXPECT_EQ(icon.bottom - icon.top, GetSystemMetrics(SM_CYICON));
+  EXPECT_EQ(driver->PixelColor(icon.left + 16, icon.top + 16), kIconRed);
+  EXPECT_EQ(driver->PixelColor(icon.left + 2, icon.top + 2), kWhite);
+}
+
+TEST_F(DialogLayoutTest, PaintMessageLetsTheDialogDrawWithAPaintDc) {
+  // A free spot of the background, below the texts and above the buttons.
+  CRect spot(120, 110, 0, 0);
+  dlg.MapDialogRect(spot);
+  const unsigned background = driver->PixelColor(spot.left + 1, spot.top + 1);
+  dlg.iconX = spot.left;
+  dlg.iconY = spot.top;
+  dlg.log.clear();
+  // Drawing happens inside the dialog's paint event; the erase message fills the background first.
+  EXPECT_EQ(driver->PixelColor(spot.left + 16, spot.top + 16), kIconRed);
+  EXPECT_EQ(driver->PixelColor(spot.left + 1, spot.top + 1), kWhite);
+  EXPECT_NE(background, kWhite);
+  EXPECT_FALSE(dlg.log.empty());
+  EXPECT_EQ(dlg.log.front(), "paint");
+}
+
+TEST_F(DialogLayoutTest, PaintDcOutsideAPaintHasNoDevice) {
+  CPaintDC dc(&dlg);
+  EXPECT_EQ(dc.DrawIcon(0, 0, AfxGetApp()->LoadIcon(IDI_LAYER_TEST)), FALSE);
+}
+
+TEST_F(DialogLayoutTest, IconsAreLoadedOnceAndSetInBothSizes) {
+  HICON icon = AfxGetApp()->LoadIcon(IDI_LAYER_TEST);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(AfxGetApp()->LoadIcon(IDI_LAYER_TEST), icon);
+  EXPECT_EQ(AfxGetApp()->LoadIcon(4711), nullptr);
+  EXPECT_FALSE(driver->HasWindowIcon());
+  EXPECT_EQ(dlg.SetIcon(icon, TRUE), nullptr);
+  EXPECT_EQ(dlg.SetIcon(icon, FALSE), nullptr);
+  EXPECT_EQ(dlg.SetIcon(icon, TRUE), icon);
+  EXPECT_EQ(dlg.GetIcon(FALSE), icon);
+  EXPECT_TRUE(driver->HasWindowIcon());
+  EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), 16);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// Resource numbers of the layer tests' own script.
+#pragma once
+
+#define IDI_LAYER_TEST 110
+#define IDR_LAYER_HELP 111
+#define IDS_LAYER_ABOUT 112
+
+#define IDD_CONTROLS 120
+#define IDD_SMALL 121
+#define IDD_NO_DEFAULT 122
+
+#define IDC_RADIO_A1 1001
+#define IDC_RADIO_A2 1002
+#define IDC_RADIO_A3 1003
+#define IDC_RADIO_B1 1011
+#define IDC_RADIO_B2 1012
+#define IDC_CHECK 1020
+#define IDC_DISABLED_CHECK 1021
+#define IDC_HIDDEN_BUTTON 1022
+#define IDC_NUMBER 1030
+#define IDC_TEXT 1031
+#define IDC_LIST 1040
+#define IDC_EDITABLE 1041
+#define IDC_SLIDER 1050
+#define IDC_APPLY 1060
+#define IDC_CAPTION_PREFIX 1070
+#define IDC_CAPTION_NOPREFIX 1071
+#define IDC_ICON 1072
+#define IDC_STATE 1073
