@@ -127,7 +127,10 @@ void TrackbarWidget::SendEndTrack() {
 }
 
 EditValidator::EditValidator(QLineEdit* edit, bool digitsOnly)
-    : QValidator(edit), m_edit(edit), m_digitsOnly(digitsOnly), m_limit(std::numeric_limits<int>::max()) {}
+    : QValidator(edit), m_digitsOnly(digitsOnly), m_limit(std::numeric_limits<int>::max()) {
+  // The edit already holds the proposed text while it is validated, so the last text it showed is kept here.
+  QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_shownLength = text.size(); });
+}
 
 QValidator::State EditValidator::validate(QString& input, int&) const {
   if (m_digitsOnly) {
@@ -136,7 +139,7 @@ QValidator::State EditValidator::validate(QString& input, int&) const {
     }
   }
   // A text longer than the limit (set by the program) may still be shortened by the user.
-  if (input.size() > m_limit && input.size() > m_edit->text().size()) return Invalid;
+  if (input.size() > m_limit && input.size() > m_shownLength) return Invalid;
   return Acceptable;
 }
 

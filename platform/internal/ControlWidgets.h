@@ -88,9 +88,9 @@ class EditValidator : public QValidator {
   int Limit() const { return m_limit; }
 
  private:
-  QLineEdit* m_edit;
   bool m_digitsOnly;
   int m_limit;
+  qsizetype m_shownLength = 0;
 };
 
 // Combo box whose dropped list is as high as the template says, opening below the field.
