@@ -2,9 +2,12 @@
 #include "platform/internal/ControlWidgets.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QWheelEvent>
 #include <limits>
 
@@ -143,17 +146,36 @@ QValidator::State EditValidator::validate(QString& input, int&) const {
   return Acceptable;
 }
 
-ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {}
+ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) { setStyle(ListStyle()); }
+
+QStyle* ComboBoxWidget::ListStyle() {
+  // The dropped part is a plain list with a scroll bar below the field, not a menu over it.
+  class ListPopupStyle : public QProxyStyle {
+   public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+      if (hint == SH_ComboBox_Popup) return 0;
+      return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+  };
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new ListPopupStyle;
+    style->setParent(qApp);
+  }
+  return style.data();
+}
 
 void ComboBoxWidget::showPopup() {
   QComboBox::showPopup();
   QWidget* popup = view()->window();
-  if (m_droppedHeight <= 0 || popup == this->window()) return;
-  // The template's height covers the field and the list below it.
-  const int rowHeight = view()->sizeHintForRow(0) > 0 ? view()->sizeHintForRow(0) : fontMetrics().height();
-  const int listHeight = qMax(m_droppedHeight - height(), rowHeight + 2 * popup->contentsMargins().top() + 2);
+  if (m_droppedHeight <= 0 || popup == window()) return;
+  // The template's height covers the field and the list below it; the list shows whole entries only.
+  const int rowHeight = qMax(1, view()->sizeHintForRow(0));
+  const int frame = popup->height() - view()->viewport()->height();
+  const int rows = qBound(1, (m_droppedHeight - height() - frame) / rowHeight, qMax(1, count()));
   const QPoint below = mapToGlobal(QPoint(0, height()));
-  popup->setGeometry(below.x(), below.y(), qMax(popup->width(), width()), listHeight);
+  popup->setGeometry(below.x(), below.y(), qMax(popup->width(), width()), rows * rowHeight + frame);
   if (currentIndex() >= 0) view()->scrollTo(model()->index(currentIndex(), modelColumn()));
 }
 

@@ -101,6 +101,7 @@ class ComboBoxWidget : public QComboBox {
   void showPopup() override;
 
  private:
+  static QStyle* ListStyle();
   int m_droppedHeight = 0;
 };
 

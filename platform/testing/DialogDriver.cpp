@@ -207,8 +207,17 @@ bool DialogDriver::SelectItem(int id, int index) {
     return false;
   }
   const QModelIndex item = combo->model()->index(index, combo->modelColumn());
-  view->scrollTo(item);
-  const QPoint at = view->viewport()->mapTo(popup, view->visualRect(item).center());
+  // Scrolling may show the list's scroll arrows and move it: look again until the entry is under the point.
+  QPoint inView;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    view->scrollTo(item, attempt == 0 ? QAbstractItemView::PositionAtCenter : QAbstractItemView::PositionAtTop);
+    QApplication::processEvents();
+    const QRect rect = view->visualRect(item);
+    inView = rect.center();
+    // Fully shown, or the hover would scroll the list under the pointer.
+    if (view->indexAt(inView) == item && view->viewport()->rect().contains(rect)) break;
+  }
+  const QPoint at = view->viewport()->mapTo(popup, inView);
   QTest::mouseMove(popup->windowHandle(), at);
   QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   return !popup->isVisible();
@@ -328,6 +337,8 @@ bool DialogDriver::TypeText(int id, const std::string& text) {
   if (!HasFocusIn(widget)) return false;
   QWindow* window = WindowOf(widget);
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+  // Nothing to type: the selected text is deleted, as a user empties a field.
+  if (text.empty()) QTest::keyClick(window, Qt::Key_Delete);
   for (const QChar c : QString::fromStdString(text)) {
     if (c.unicode() >= 0x20 && c.unicode() < 0x7F) {
       QTest::keyClick(window, static_cast<char>(c.unicode()));

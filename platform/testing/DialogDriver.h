@@ -46,8 +46,8 @@ class DialogDriver {
 
   // Keyboard. A key on the closed combo box.
   void KeySelect(int id, int virtualKey);
-  // Focuses the edit (a click), selects all (Ctrl+A) and types the text key by key; false if the edit
-  // did not take the focus.
+  // Focuses the edit (a click), selects all (Ctrl+A) and types the text key by key (an empty text: Delete);
+  // false if the edit did not take the focus.
   bool TypeText(int id, const std::string& text);
   // The same, but pastes the text (Ctrl+V) instead of typing it.
   bool PasteText(int id, const std::string& text);

@@ -78,7 +78,7 @@ TEST_F(DialogLayoutTest, CaptionAndFixedFrameComeFromTheTemplate) {
   EXPECT_FALSE(driver->IsResizable());
 }
 
-TEST_F(DialogLayoutTest, ComboFieldIsLowerThanTheTemplateAndItsListFillsTheRest) {
+TEST_F(DialogLayoutTest, ComboFieldIsLowerThanTheTemplateAndItsListFillsTheRestWithWholeEntries) {
   for (const char* text : {"one", "two", "three", "four", "five", "six", "seven", "eight"}) dlg.m_cboList.AddString(text);
   const Base base = BaseUnits(dlg);
   const RECT field = driver->ControlRect(IDC_LIST);
@@ -86,7 +86,9 @@ TEST_F(DialogLayoutTest, ComboFieldIsLowerThanTheTemplateAndItsListFillsTheRest)
   EXPECT_LT(field.bottom, dropped.bottom);
   const RECT list = driver->DroppedListRect(IDC_LIST);
   EXPECT_EQ(list.top, field.bottom);
-  EXPECT_EQ(list.bottom, dropped.bottom);
+  // Whole entries only: the list ends within one entry's height (about a line of text) of the template.
+  EXPECT_LE(list.bottom, dropped.bottom);
+  EXPECT_GT(list.bottom, dropped.bottom - 2 * base.y);
 }
 
 TEST_F(DialogLayoutTest, IconStaticShowsTheIconResourceAtItsStandardSize) {

@@ -86,6 +86,15 @@ TEST_F(UserInputTest, ComboPickWithTheMouseSendsSelChange) {
   EXPECT_EQ(driver->CurSel(IDC_LIST), 2);
 }
 
+TEST_F(UserInputTest, ComboPickBeyondTheVisiblePartOfTheListScrollsToIt) {
+  // The template's list shows only a few entries at a time.
+  FillList(IDC_LIST, 24);
+  for (int index : {23, 0, 12}) {
+    ASSERT_TRUE(driver->SelectItem(IDC_LIST, index)) << index;
+    EXPECT_EQ(driver->CurSel(IDC_LIST), index);
+  }
+}
+
 TEST_F(UserInputTest, ComboKeysOnTheClosedListSendSelChange) {
   FillList(IDC_LIST, 4);
   dlg.m_cboList.SetCurSel(1);
