@@ -67,17 +67,37 @@ QWidget* MnemonicTarget(const HWND__* label) {
   return nullptr;
 }
 
+// The template was laid out for another font: a one-line text that does not fit its place grows to the
+// side its alignment leaves free instead of wrapping onto a line nobody sees.
+void FitStaticText(HWND__* window, QLabel* label, const QString& shown) {
+  const QRect place = window->templateRect;
+  if (place.isEmpty() || place.height() >= 2 * label->fontMetrics().height()) return;
+  label->setWordWrap(false);
+  const int needed = label->fontMetrics().horizontalAdvance(shown) + 2 * label->frameWidth() + 1;
+  QRect grown = place;
+  if (needed > place.width()) {
+    const DWORD type = window->style & SS_TYPEMASK;
+    if (type == SS_RIGHT) {
+      grown.setLeft(place.right() + 1 - needed);
+    } else if (type == SS_CENTER) {
+      grown.setLeft(place.left() - (needed - place.width()) / 2);
+      grown.setWidth(needed);
+    } else {
+      grown.setWidth(needed);
+    }
+  }
+  label->setGeometry(grown);
+}
+
 void SetStaticText(HWND__* window, const QString& text) {
   window->text = text;
   auto* label = qobject_cast<QLabel*>(window->widget.data());
   if (label == nullptr) return;
   QWidget* buddy = (window->style & SS_NOPREFIX) == 0 && HasMnemonic(text) ? MnemonicTarget(window) : nullptr;
   label->setBuddy(buddy);
-  if ((window->style & SS_NOPREFIX) != 0 || buddy != nullptr) {
-    label->setText(text);
-  } else {
-    label->setText(StripMnemonics(text));
-  }
+  const bool literal = (window->style & SS_NOPREFIX) != 0;
+  label->setText(literal || buddy != nullptr ? text : StripMnemonics(text));
+  FitStaticText(window, label, literal ? text : StripMnemonics(text));
 }
 
 QString TextOf(const HWND__* window) {
@@ -126,6 +146,7 @@ LRESULT SetText(HWND__* window, const QString& text) {
     case WindowKind::CheckBox:
     case WindowKind::RadioButton:
       static_cast<QAbstractButton*>(widget)->setText(text);
+      FitCaption(*window);
       break;
     case WindowKind::GroupBox:
       static_cast<QGroupBox*>(widget)->setTitle(text);
@@ -376,6 +397,16 @@ void ApplyIcons(HWND__* dialog) {
 }
 
 }  // namespace
+
+void FitCaption(HWND__& window) {
+  if (window.kind != WindowKind::CheckBox && window.kind != WindowKind::RadioButton) return;
+  auto* button = static_cast<QAbstractButton*>(window.widget.data());
+  if (button == nullptr || button->text().isEmpty() || window.templateRect.isEmpty()) return;
+  // A caption wider than its place, in this font, makes the box wider rather than cut off.
+  QRect place = window.templateRect;
+  place.setWidth(qMax(place.width(), button->sizeHint().width()));
+  button->setGeometry(place);
+}
 
 void SelectTypedItem(HWND__* combo, const QString& text) {
   auto* box = qobject_cast<QComboBox*>(combo->widget.data());

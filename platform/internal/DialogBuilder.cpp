@@ -307,7 +307,9 @@ HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner,
     window->widget = controlWidget;
     TagWidget(controlWidget, window.get());
     SetFocusPolicy(*window, *controlWidget);
-    controlWidget->setGeometry(ControlGeometry(*window, control, *controlWidget, base));
+    window->templateRect = ControlGeometry(*window, control, *controlWidget, base);
+    controlWidget->setGeometry(window->templateRect);
+    FitCaption(*window);
     controlWidget->setEnabled(!Has(control.style, WS_DISABLED));
     if (!Has(control.style, WS_VISIBLE)) controlWidget->setVisible(false);
     Register(window.get());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <cstddef>
 #include <memory>
@@ -40,6 +41,7 @@ struct HWND__ {
   std::size_t index = 0;              // a control's place in creation order
   std::size_t groupFirst = 0;         // creation index of the first control of its WS_GROUP group
   QString text;                       // a static's text as set, with its '&' marks
+  QRect templateRect;                 // the place the template gives, in pixels
 
   std::vector<std::unique_ptr<HWND__>> children;     // a dialog's controls, in creation order
   std::vector<platform::HandledMessage> handling;     // messages being handled, innermost last
@@ -81,6 +83,8 @@ void NotifyHeader(HWND__* control, UINT code);
 LRESULT ControlProc(HWND__* control, UINT message, WPARAM wParam, LPARAM lParam);
 // Default processing of a message to a dialog window (text, icons, system commands, closing).
 LRESULT DialogProc(HWND__* dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// A check box's or radio button's caption that does not fit its place widens it.
+void FitCaption(HWND__& window);
 // An editable combo's selection follows the typed text: the entry it equals, or none.
 void SelectTypedItem(HWND__* combo, const QString& text);
 

@@ -78,6 +78,18 @@ TEST_F(DialogLayoutTest, CaptionAndFixedFrameComeFromTheTemplate) {
   EXPECT_FALSE(driver->IsResizable());
 }
 
+TEST_F(DialogLayoutTest, OneLineTextTooLongForItsPlaceGrowsToTheRightInsteadOfWrapping) {
+  const Base base = BaseUnits(dlg);
+  const RECT place = Expected(96, 92, 100, 8, base);
+  ExpectRect(driver->ControlRect(IDC_STATE), place, "short text");
+  dlg.GetDlgItem(IDC_STATE)->SetWindowText("A text far longer than the hundred dialog units this static has");
+  const RECT grown = driver->ControlRect(IDC_STATE);
+  EXPECT_EQ(grown.left, place.left);
+  EXPECT_EQ(grown.top, place.top);
+  EXPECT_EQ(grown.bottom, place.bottom);
+  EXPECT_GT(grown.right, place.right);
+}
+
 TEST_F(DialogLayoutTest, ComboFieldIsLowerThanTheTemplateAndItsListFillsTheRestWithWholeEntries) {
   for (const char* text : {"one", "two", "three", "four", "five", "six", "seven", "eight"}) dlg.m_cboList.AddString(text);
   const Base base = BaseUnits(dlg);
