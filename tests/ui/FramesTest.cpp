@@ -71,8 +71,8 @@ TEST_F(FrameRateTest, EnterInTheAllEditAppliesItsTextToEveryRowInUse) {
       {"0", 1, 1, "0"},
       {"99999999999", 30, 30, "30"},  // too long for an int: the largest int, then clamped
   };
-  Driver().Click(IDC_USE_6);
   Driver().DragSlider(IDC_FRAME_SLIDER_6, 4);
+  Driver().Click(IDC_USE_6);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     Driver().TypeText(IDC_ALL_FRAME_EDIT, c.typed);
@@ -120,9 +120,11 @@ TEST_F(FrameRateTest, EnterAnywhereAppliesEveryTypedRateThenCalculates) {
 
 TEST_F(FrameRateTest, EnterWithNoCameraAppliesTheRatesBeforeTheMessage) {
   for (int n = 1; n <= 16; ++n) Driver().Click(Row(IDC_USE_1, n));
-  Driver().TypeText(IDC_FRAME_EDIT_2, "8");
-  Driver().PressKey(IDC_FRAME_EDIT_2, VK_RETURN);
-  ExpectRow(2, 8);
+  Driver().TypeText(IDC_ALL_FRAME_EDIT, "45");
+  Driver().PressKey(IDC_ALL_FRAME_EDIT, VK_RETURN);
+  EXPECT_EQ(Driver().SliderPos(IDC_ALL_FRAME_SLIDER), 30);
+  EXPECT_EQ(Driver().Text(IDC_ALL_FRAME_EDIT), "30");
+  EXPECT_EQ(Driver().SliderPos(IDC_FRAME_SLIDER_2), 1);  // no row in use: none follows
   ASSERT_EQ(m_boxes.entries.size(), 1u);
   EXPECT_EQ(m_boxes.entries[0].text, "Please, Select at least one camera!!!");
 }

@@ -115,7 +115,8 @@ TEST_F(MainDialogTest, PalSwitchResetsEveryRowAndOffersPalSizes) {
     EXPECT_EQ(Driver().CurSel(Row(IDC_RESOLUTION_1, n)), 0);
     EXPECT_EQ(Driver().CurSel(Row(IDC_RECTIME_1, n)), 0);
     EXPECT_EQ(Table().GetRecHours(n - 1), 1);  // item data starts at 1, not 0
-    EXPECT_EQ(Table().GetMaxFrameRate(n - 1), 25);
+    // A channel out of use keeps the rate it was last granted.
+    EXPECT_EQ(Table().GetMaxFrameRate(n - 1), n == 3 ? 30 : 25);
   }
   // The Use boxes, the enabled state, the mode and the edits are left alone.
   EXPECT_FALSE(Driver().IsChecked(IDC_USE_3));
