@@ -148,6 +148,12 @@ bool ChooseAction(QMenu* menu, QAction* action) {
   return true;
 }
 
+// Where the keyboard's keys go: an open popup (a combo's list, a menu) has them all, as it does on a desktop.
+QWindow* KeyboardWindow(QWidget* widget) {
+  QWidget* popup = QApplication::activePopupWidget();
+  return popup != nullptr ? popup->windowHandle() : WindowOf(widget);
+}
+
 bool HasFocusIn(QWidget* widget) {
   QWidget* focus = widget->window()->focusWidget();
   return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
@@ -327,7 +333,7 @@ void DialogDriver::KeySelect(int id, int virtualKey) {
   auto* combo = ControlAs<QComboBox>(m_dialog, id);
   if (combo == nullptr) return;
   combo->setFocus(Qt::OtherFocusReason);
-  QTest::keyClick(WindowOf(combo), QtKeyOf(virtualKey));
+  QTest::keyClick(KeyboardWindow(combo), QtKeyOf(virtualKey));
 }
 
 bool DialogDriver::TypeText(int id, const std::string& text) {
@@ -373,7 +379,7 @@ void DialogDriver::PressKey(int id, int virtualKey, unsigned modifiers) {
   Qt::Key key = QtKeyOf(virtualKey);
   // Shift+Tab arrives from the keyboard as Backtab.
   if (key == Qt::Key_Tab && (modifiers & kShift) != 0) key = Qt::Key_Backtab;
-  QTest::keyClick(dialog->windowHandle(), key, QtModifiers(modifiers));
+  QTest::keyClick(KeyboardWindow(dialog), key, QtModifiers(modifiers));
 }
 
 void DialogDriver::Minimize() {

@@ -37,6 +37,21 @@ TEST_F(KeyboardTest, PreTranslateMessageSeesEveryKeyFirstAndKeepsWhatItTakes) {
   EXPECT_EQ(dlg->keys, (std::vector<int>{VK_CONTROL, 'A', 'X', 'Y', 'X', '2'}));
 }
 
+TEST_F(KeyboardTest, OpenComboListKeepsItsKeys) {
+  Open();
+  for (const char* text : {"zero", "one", "two"}) dlg->m_cboList.AddString(text);
+  dlg->m_cboList.SetCurSel(0);
+  driver->Click(IDC_LIST);  // opens the list
+  dlg->keys.clear();
+  dlg->log.clear();
+  driver->PressKey(0, VK_DOWN);
+  driver->PressKey(0, VK_RETURN);
+  // Neither key went past the dialog's PreTranslateMessage: Enter picked the entry and did not press OK.
+  EXPECT_TRUE(dlg->keys.empty());
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"OnCommand 1040 1", "selchange 1040 sel=1"}));
+  EXPECT_FALSE(driver->Ended());
+}
+
 TEST_F(KeyboardTest, TabFollowsTheCreationOrderOfTabStopsAndShiftTabGoesBack) {
   Open();
   // The first tab stop has the focus; the disabled check box and the hidden button are skipped.
