@@ -59,6 +59,9 @@ TEST_F(DialogLayoutTest, GeometryComesFromDialogUnitsAndTheFontsBaseUnits) {
   EXPECT_GE(base.y, 12);
   EXPECT_LE(base.y, 20);
   ExpectRect(driver->ClientRect(), Expected(0, 0, 240, 160, base), "client area");
+  CRect client;
+  dlg.GetClientRect(client);
+  ExpectRect(client, Expected(0, 0, 240, 160, base), "GetClientRect");
   ExpectRect(driver->ControlRect(IDC_APPLY), Expected(6, 138, 50, 14, base), "Apply");
   ExpectRect(driver->ControlRect(IDC_TEXT), Expected(176, 36, 56, 12, base), "text edit");
   ExpectRect(driver->ControlRect(IDC_SLIDER), Expected(96, 72, 100, 14, base), "trackbar");
