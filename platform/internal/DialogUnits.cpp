@@ -1,7 +1,6 @@
 // Dialog font choice and the conversion of dialog units to pixels.
 #include "platform/internal/DialogUnits.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <cstdint>
