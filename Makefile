@@ -30,5 +30,12 @@ run: build
 bench: build
 	@scripts/run-benchmarks $(REL_DIR)
 
+# README's pictures, from the real dialogs on Qt's offscreen platform.
+screenshots: deps $(TEST_DIR)/build.ninja
+	cmake --build $(TEST_DIR) --target velmora_screenshots
+	mkdir -p docs
+	QT_QPA_PLATFORM=offscreen VELMORA_SCREENSHOT_DIR=$(CURDIR)/docs ASAN_OPTIONS=detect_leaks=0 \
+	  $(TEST_DIR)/tests/ui/screenshots/Velmora --gtest_filter='*WritesScreenshots*'
+
 clean:
 	rm -rf build

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 #include <cwchar>
 #include <limits>
 
@@ -22,7 +23,7 @@ struct Conversion {
   bool zero = false;
   int width = -1;
   int precision = -1;  // -1: not given
-  std::string length;  // hh, h, l, ll, j, z, t, L
+  std::string_view length;  // hh, h, l, ll, j, z, t, L
   char letter = '\0';
 };
 
@@ -131,9 +132,9 @@ std::string FloatBody(T magnitude, const Conversion& conv) {
                             ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::hex)
                             : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::hex,
                                             conv.precision);
-    std::string body(buffer, result.ptr);
-    if (conv.alt && body.find('.') == std::string::npos) body.insert(body.find('p'), ".");
-    body = "0x" + body;
+    std::string body = "0x";
+    body.append(buffer, result.ptr);
+    if (conv.alt && body.find('.') == std::string::npos) body.insert(body.find('p'), 1, '.');
     if (upper) std::transform(body.begin(), body.end(), body.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
     return body;
   }
@@ -189,8 +190,13 @@ std::string ConversionText(const Conversion& conv) {
   if (conv.alt) text += '#';
   if (conv.zero) text += '0';
   if (conv.width >= 0) text += std::to_string(conv.width);
-  if (conv.precision >= 0) text += "." + std::to_string(conv.precision);
-  return text + conv.length + conv.letter;
+  if (conv.precision >= 0) {
+    text += '.';
+    text += std::to_string(conv.precision);
+  }
+  text += conv.length;
+  text += conv.letter;
+  return text;
 }
 
 template <typename T>
@@ -258,7 +264,7 @@ std::string FormatPrintf(const char* format, std::va_list argsIn) {
       break;
     }
     ++p;
-    const std::string& len = conv.length;
+    const std::string_view len = conv.length;
     const std::string text = ConversionText(conv);
     switch (conv.letter) {
       case 'd':

@@ -84,6 +84,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   QApplication::setApplicationName(QString::fromStdString(ExecutableName()));
   // Modal loops are the program's own; closing a window never ends the application by itself.
   QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setStyle(CreateDialogStyle());
   return app;
 }
 

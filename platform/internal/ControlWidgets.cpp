@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/Wnd.h"
@@ -32,6 +33,11 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
   dialog->painting = true;
   ::SendMessage(dialog, WM_PAINT, 0, 0);
   if (Live(dialog) != nullptr) dialog->painting = false;
+
+  // The start-up benchmark (bench/ui) times process start to first paint: once this paint is done,
+  // the process leaves at once, without tearing anything down.
+  static const bool exitOnFirstPaint = qEnvironmentVariableIsSet("VELMORA_EXIT_ON_FIRST_PAINT");
+  if (exitOnFirstPaint) QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
 }
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
@@ -146,24 +152,19 @@ QValidator::State EditValidator::validate(QString& input, int&) const {
   return Acceptable;
 }
 
-ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) { setStyle(ListStyle()); }
+ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {}
 
-QStyle* ComboBoxWidget::ListStyle() {
-  // The dropped part is a plain list with a scroll bar below the field, not a menu over it.
+QStyle* CreateDialogStyle() {
   class ListPopupStyle : public QProxyStyle {
    public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
+      // The dropped part is a plain list with a scroll bar below the field, not a menu over it.
       if (hint == SH_ComboBox_Popup) return 0;
       return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
   };
-  static QPointer<QStyle> style;
-  if (!style) {
-    style = new ListPopupStyle;
-    style->setParent(qApp);
-  }
-  return style.data();
+  return new ListPopupStyle;
 }
 
 void ComboBoxWidget::showPopup() {

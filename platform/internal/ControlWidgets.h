@@ -101,8 +101,11 @@ class ComboBoxWidget : public QComboBox {
   void showPopup() override;
 
  private:
-  static QStyle* ListStyle();
   int m_droppedHeight = 0;
 };
+
+// The application's style: the desktop's own, but with combo lists dropped below the field as plain
+// lists rather than menus over it. Set once before any window exists, so no widget is polished twice.
+QStyle* CreateDialogStyle();
 
 }  // namespace platform

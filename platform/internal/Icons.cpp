@@ -7,8 +7,10 @@
 #include <QImageReader>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/EmbeddedResources.h"
+#include "platform/internal/IcoDecoder.h"
 
 namespace platform {
 namespace {
@@ -22,6 +24,11 @@ std::map<UINT, std::unique_ptr<HICON__>>& IconCache() {
 void ClearIconCache() { IconCache().clear(); }
 
 QIcon ReadIcon(std::string_view bytes) {
+  if (const std::vector<QImage> images = DecodeIco(bytes); !images.empty()) {
+    QIcon icon;
+    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+  }
   QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
