@@ -63,20 +63,6 @@ WindowKind KindOf(const ControlTemplate& control) {
   return WindowKind::Other;
 }
 
-bool TakesFocus(WindowKind kind) {
-  switch (kind) {
-    case WindowKind::PushButton:
-    case WindowKind::CheckBox:
-    case WindowKind::RadioButton:
-    case WindowKind::Edit:
-    case WindowKind::ComboBox:
-    case WindowKind::Trackbar:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Connections look the control up through its widget each time, so a destroyed control stays silent.
 template <class Widget>
 void NotifyOnClick(Widget* button) {

@@ -19,17 +19,7 @@ bool IsAutoRadio(const HWND__* window) {
 }
 
 bool CanFocus(const HWND__* window) {
-  switch (window->kind) {
-    case WindowKind::PushButton:
-    case WindowKind::CheckBox:
-    case WindowKind::RadioButton:
-    case WindowKind::Edit:
-    case WindowKind::ComboBox:
-    case WindowKind::Trackbar:
-      break;
-    default:
-      return false;
-  }
+  if (!TakesFocus(window->kind)) return false;
   const QWidget* widget = window->widget.data();
   return widget != nullptr && widget->isEnabled() && widget->isVisibleTo(window->parent->widget);
 }

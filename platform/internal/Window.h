@@ -19,6 +19,21 @@ namespace platform {
 
 enum class WindowKind { Dialog, PushButton, CheckBox, RadioButton, GroupBox, Edit, ComboBox, Trackbar, Static, Icon, Other };
 
+// The kinds of control that can hold the keyboard focus; group boxes and statics never do.
+constexpr bool TakesFocus(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::PushButton:
+    case WindowKind::CheckBox:
+    case WindowKind::RadioButton:
+    case WindowKind::Edit:
+    case WindowKind::ComboBox:
+    case WindowKind::Trackbar:
+      return true;
+    default:
+      return false;
+  }
+}
+
 struct HandledMessage {
   UINT message;
   WPARAM wParam;

@@ -99,11 +99,9 @@ TEST_F(MainDialogTest, CalculateRefusesMissingInputInItsOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestableVelmoraDlg dlg;
-    ASSERT_TRUE(dlg.Create(IDD_MAIN_DIALOG));
-    dlg.ShowWindow(SW_SHOW);
-    DialogDriver driver(dlg);
-    MessageBoxRecorder boxes;
+    StandaloneMainDialog main;
+    ASSERT_TRUE(main.created);
+    DialogDriver& driver = *main.driver;
     if (c.noCamera) {
       for (int n = 1; n <= 16; ++n) driver.Click(Row(IDC_USE_1, n));
     }
@@ -112,12 +110,11 @@ TEST_F(MainDialogTest, CalculateRefusesMissingInputInItsOrder) {
 
     driver.Click(IDC_CALCULATE);
 
-    ASSERT_EQ(boxes.entries.size(), 1u);
-    EXPECT_EQ(boxes.entries[0].text, c.expected);
-    EXPECT_EQ(boxes.entries[0].caption, "Velmora");
-    EXPECT_EQ(boxes.entries[0].type, MB_OK);
+    ASSERT_EQ(main.boxes.entries.size(), 1u);
+    EXPECT_EQ(main.boxes.entries[0].text, c.expected);
+    EXPECT_EQ(main.boxes.entries[0].caption, "Velmora");
+    EXPECT_EQ(main.boxes.entries[0].type, MB_OK);
     for (const int id : {IDC_RESULT_PER_DAY, IDC_RESULT_RECTIME, IDC_RESULT_HDDSIZE}) EXPECT_EQ(driver.Text(id), "");
-    dlg.DestroyWindow();
   }
 }
 

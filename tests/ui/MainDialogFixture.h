@@ -17,6 +17,22 @@ class TestableVelmoraDlg : public CVelmoraDlg {
   const CCameraTable* Table() const { return m_pCameraTable; }
 };
 
+// A main dialog of a test's own, for tables of cases that each need a fresh one or end it.
+struct StandaloneMainDialog {
+  StandaloneMainDialog() : created(dlg.Create(IDD_MAIN_DIALOG)) {
+    dlg.ShowWindow(SW_SHOW);
+    driver = std::make_unique<DialogDriver>(dlg);
+  }
+  ~StandaloneMainDialog() { dlg.DestroyWindow(); }
+  StandaloneMainDialog(const StandaloneMainDialog&) = delete;
+  StandaloneMainDialog& operator=(const StandaloneMainDialog&) = delete;
+
+  TestableVelmoraDlg dlg;
+  bool created;
+  MessageBoxRecorder boxes;
+  std::unique_ptr<DialogDriver> driver;
+};
+
 class MainDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {

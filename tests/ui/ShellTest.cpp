@@ -77,41 +77,34 @@ TEST(MainDialogClosing, EveryWayOutReleasesTheTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestableVelmoraDlg dlg;
-    ASSERT_TRUE(dlg.Create(IDD_MAIN_DIALOG));
-    dlg.ShowWindow(SW_SHOW);
-    DialogDriver driver(dlg);
-    MessageBoxRecorder boxes;
+    StandaloneMainDialog main;
+    ASSERT_TRUE(main.created);
 
-    c.close(driver);
+    c.close(*main.driver);
 
-    EXPECT_TRUE(driver.Ended());
-    EXPECT_EQ(driver.EndCode(), c.code);
-    EXPECT_EQ(dlg.Table(), nullptr);
-    dlg.DestroyWindow();
-    EXPECT_TRUE(boxes.entries.empty());
+    EXPECT_TRUE(main.driver->Ended());
+    EXPECT_EQ(main.driver->EndCode(), c.code);
+    EXPECT_EQ(main.dlg.Table(), nullptr);
+    EXPECT_TRUE(main.boxes.entries.empty());
   }
 }
 
 TEST(MainDialogClosing, NoHandlerReachesTheTableAfterOk) {
-  TestableVelmoraDlg dlg;
-  ASSERT_TRUE(dlg.Create(IDD_MAIN_DIALOG));
-  dlg.ShowWindow(SW_SHOW);
-  DialogDriver driver(dlg);
-  MessageBoxRecorder boxes;
+  StandaloneMainDialog main;
+  ASSERT_TRUE(main.created);
+  DialogDriver& driver = *main.driver;
 
   driver.Click(IDOK);
-  ASSERT_EQ(dlg.Table(), nullptr);
+  ASSERT_EQ(main.dlg.Table(), nullptr);
 
   // The window of an ended modeless dialog is only hidden: messages can still arrive.
-  dlg.ShowWindow(SW_SHOW);
+  main.dlg.ShowWindow(SW_SHOW);
   driver.PressKey(IDC_HDD_SIZE, VK_RETURN);
   driver.Click(IDC_USE_4);
   driver.Click(IDC_CALCULATE);
   driver.DragSlider(IDC_FRAME_SLIDER_1, 9);
-  EXPECT_TRUE(boxes.entries.empty());
-  EXPECT_EQ(dlg.Table(), nullptr);
-  dlg.DestroyWindow();
+  EXPECT_TRUE(main.boxes.entries.empty());
+  EXPECT_EQ(main.dlg.Table(), nullptr);
 }
 
 TEST(MainDialogModal, RunsModallyUntilOk) {
