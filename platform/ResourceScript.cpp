@@ -147,13 +147,7 @@ class ScriptReader {
     d.language = m_language;
     d.subLanguage = m_subLanguage;
     SkipMemoryFlags();
-    d.x = Int("as dialog x");
-    m_cursor.ExpectPunct(",", "after dialog x");
-    d.y = Int("as dialog y");
-    m_cursor.ExpectPunct(",", "after dialog y");
-    d.cx = Int("as dialog width");
-    m_cursor.ExpectPunct(",", "after dialog width");
-    d.cy = Int("as dialog height");
+    Rectangle("dialog", d.x, d.y, d.cx, d.cy);
     if (extended && m_cursor.AcceptPunct(",")) Int("as dialog help id");
 
     bool hasStyle = false;
@@ -274,14 +268,17 @@ class ScriptReader {
     c.text = t.macro.empty() ? t.text : t.macro;
   }
 
-  void Rectangle(ControlTemplate& c) {
-    c.x = Int("as control x");
-    m_cursor.ExpectPunct(",", "after control x");
-    c.y = Int("as control y");
-    m_cursor.ExpectPunct(",", "after control y");
-    c.cx = Int("as control width");
-    m_cursor.ExpectPunct(",", "after control width");
-    c.cy = Int("as control height");
+  void Rectangle(ControlTemplate& c) { Rectangle("control", c.x, c.y, c.cx, c.cy); }
+
+  // x, y, width, height; `what` names the thing in messages ("dialog", "control").
+  void Rectangle(const std::string& what, int& x, int& y, int& cx, int& cy) {
+    x = Int("as " + what + " x");
+    m_cursor.ExpectPunct(",", "after " + what + " x");
+    y = Int("as " + what + " y");
+    m_cursor.ExpectPunct(",", "after " + what + " y");
+    cx = Int("as " + what + " width");
+    m_cursor.ExpectPunct(",", "after " + what + " width");
+    cy = Int("as " + what + " height");
   }
 
   // [, exstyle[, help id]] after the style.
