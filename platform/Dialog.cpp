@@ -192,6 +192,11 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
     case VK_APPS:
       platform::ShowSystemMenuFromKeyboard(self);
       return TRUE;
+    case VK_F10:
+      // Shift+F10 is the keyboard's right-click.
+      if (!shift || control || alt) return FALSE;
+      platform::ShowSystemMenuFromKeyboard(self);
+      return TRUE;
     default:
       return FALSE;
   }

@@ -115,7 +115,7 @@ constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(MAKEL
   /* trackbars */                                                                          \
   X(UINT, TBM_GETPOS, 0x0400) X(UINT, TBM_GETRANGEMIN, 0x0401) X(UINT, TBM_GETRANGEMAX, 0x0402) \
   X(UINT, TBM_SETPOS, 0x0405) X(UINT, TBM_SETRANGE, 0x0406) X(UINT, TBM_SETRANGEMIN, 0x0407) \
-  X(UINT, TBM_SETRANGEMAX, 0x0408)                                                         \
+  X(UINT, TBM_SETRANGEMAX, 0x0408) X(UINT, TBM_SETPAGESIZE, 0x0415) X(UINT, TBM_GETPAGESIZE, 0x0416) \
   X(UINT, TB_LINEUP, 0) X(UINT, TB_LINEDOWN, 1) X(UINT, TB_PAGEUP, 2) X(UINT, TB_PAGEDOWN, 3) \
   X(UINT, TB_THUMBPOSITION, 4) X(UINT, TB_THUMBTRACK, 5) X(UINT, TB_TOP, 6)                \
   X(UINT, TB_BOTTOM, 7) X(UINT, TB_ENDTRACK, 8)                                            \

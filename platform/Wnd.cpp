@@ -2,7 +2,6 @@
 #include "platform/Wnd.h"
 
 #include <QApplication>
-#include <QMetaObject>
 #include <cstring>
 #include <string>
 
@@ -39,14 +38,8 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
   HWND__* window = Live(m_hWnd);
   if (window == nullptr || window->widget == nullptr) return FALSE;
-  // The widget, not the handle, is kept: a handle destroyed meanwhile must not reach a new window.
-  QPointer<QWidget> widget = window->widget;
-  QMetaObject::invokeMethod(
-      qApp,
-      [widget, message, wParam, lParam] {
-        if (HWND__* target = platform::WindowOfWidget(widget.data())) ::SendMessage(target, message, wParam, lParam);
-      },
-      Qt::QueuedConnection);
+  platform::PostToWindow(window->widget.data(),
+                         [message, wParam, lParam](HWND__* target) { ::SendMessage(target, message, wParam, lParam); });
   return TRUE;
 }
 

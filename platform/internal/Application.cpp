@@ -8,6 +8,7 @@
 #include <clocale>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/Wnd.h"
 #include "platform/internal/ControlWidgets.h"
@@ -56,6 +57,20 @@ bool PreTranslateKey(QWidget* receiver, QKeyEvent* event) {
   return taken;
 }
 
+// The dialogs an event to this widget is delivered inside: its own window and the windows that own it,
+// also for a popup (a combo's list, a menu), whose owner is the dialog it was opened from.
+std::vector<QPointer<DialogWidget>> DialogsOf(QWidget* widget) {
+  std::vector<QPointer<DialogWidget>> dialogs;
+  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    if (auto* dialog = dynamic_cast<DialogWidget*>(w)) dialogs.emplace_back(dialog);
+  }
+  return dialogs;
+}
+
+bool IsPopup(const QWidget* widget) { return widget->window()->windowType() == Qt::Popup; }
+
+int g_popupDeliveries = 0;
+
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -63,13 +78,21 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override {
     if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
     auto* widget = static_cast<QWidget*>(receiver);
+    const bool popup = IsPopup(widget);
+    // A popup takes the pointer for itself: a trackbar being dragged never sees its release.
+    if (popup && event->type() == QEvent::Show && widget->isWindow()) TrackbarWidget::CancelPress();
 
-    // While an event is delivered to a dialog, a handler that destroys it only schedules the deletion.
-    QPointer<DialogWidget> dialog = dynamic_cast<DialogWidget*>(widget->window());
-    if (dialog) ++dialog->deliveries;
+    // While an event is delivered to a dialog, to a dialog it owns or to a popup of it, a handler that
+    // destroys the dialog only hides it; it is deleted once no such event is being delivered any more.
+    const std::vector<QPointer<DialogWidget>> dialogs = DialogsOf(widget);
+    for (const auto& dialog : dialogs) ++dialog->deliveries;
+    if (popup) ++g_popupDeliveries;
     const bool result = (event->type() == QEvent::KeyPress && PreTranslateKey(widget, static_cast<QKeyEvent*>(event))) ||
                         QApplication::notify(receiver, event);
-    if (dialog) --dialog->deliveries;
+    if (popup) --g_popupDeliveries;
+    for (const auto& dialog : dialogs) {
+      if (dialog && --dialog->deliveries == 0 && dialog->destroyPending) delete dialog.data();
+    }
     return result;
   }
 };
@@ -110,6 +133,8 @@ void ShutDownApplication() {
   CloseHelpWindow();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+bool DeliveringToPopup() { return g_popupDeliveries > 0; }
 
 Qt::KeyboardModifiers CurrentKeyModifiers() {
   return g_inKey ? g_keyModifiers : QGuiApplication::keyboardModifiers();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QWindow>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -356,7 +357,7 @@ LRESULT ComboProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TrackbarProc(HWND__* window, UINT message, LPARAM lParam) {
-  auto* trackbar = static_cast<QSlider*>(window->widget.data());
+  auto* trackbar = static_cast<TrackbarWidget*>(window->widget.data());
   const auto value = static_cast<int>(lParam);
   switch (message) {
     case TBM_GETPOS:
@@ -370,21 +371,25 @@ LRESULT TrackbarProc(HWND__* window, UINT message, LPARAM lParam) {
       trackbar->setValue(value);
       return 0;
     case TBM_SETRANGE:
-      trackbar->setRange(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
-                         static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam))));
-      break;
+      trackbar->SetRangeKeepingPage(static_cast<short>(LOWORD(static_cast<std::uintptr_t>(lParam))),
+                                    static_cast<short>(HIWORD(static_cast<std::uintptr_t>(lParam))));
+      return 0;
     case TBM_SETRANGEMIN:
-      trackbar->setMinimum(value);
-      break;
+      trackbar->SetRangeKeepingPage(value, std::max(value, trackbar->maximum()));
+      return 0;
     case TBM_SETRANGEMAX:
-      trackbar->setMaximum(value);
-      break;
+      trackbar->SetRangeKeepingPage(std::min(value, trackbar->minimum()), value);
+      return 0;
+    case TBM_GETPAGESIZE:
+      return trackbar->pageStep();
+    case TBM_SETPAGESIZE: {
+      const int previous = trackbar->pageStep();
+      trackbar->SetPageSize(value);
+      return previous;
+    }
     default:
       return 0;
   }
-  // A click on the channel moves by a page, a fifth of the range.
-  trackbar->setPageStep(std::max(1, (trackbar->maximum() - trackbar->minimum()) / 5));
-  return 0;
 }
 
 void ApplyIcons(HWND__* dialog) {
@@ -464,6 +469,13 @@ LRESULT DialogProc(HWND__* dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       switch (static_cast<UINT>(wParam) & 0xFFF0u) {
         case SC_CLOSE:
           return ::SendMessage(dialog, WM_CLOSE, 0, 0);
+        case SC_MOVE:
+          // The window manager moves the window; it follows the pointer or the arrow keys from here.
+          if (QWindow* handle = widget->windowHandle()) handle->startSystemMove();
+          break;
+        case SC_SIZE:
+          if (QWindow* handle = widget->windowHandle()) handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+          break;
         case SC_MINIMIZE:
           widget->showMinimized();
           break;

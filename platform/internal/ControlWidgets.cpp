@@ -4,11 +4,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -88,19 +91,112 @@ PushButtonWidget::PushButtonWidget(QWidget* parent) : QPushButton(parent) { setA
 
 bool PushButtonWidget::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
+QPointer<TrackbarWidget> TrackbarWidget::s_pressed;
+
 TrackbarWidget::TrackbarWidget(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {}
 
+void TrackbarWidget::SetRangeKeepingPage(int minimum, int maximum) {
+  setRange(minimum, maximum);
+  if (!m_pageSizeSet) setPageStep(std::max(1, (this->maximum() - this->minimum()) / 5));
+}
+
+void TrackbarWidget::SetPageSize(int size) {
+  m_pageSizeSet = true;
+  setPageStep(std::max(1, size));
+}
+
+void TrackbarWidget::CancelPress() {
+  if (s_pressed) s_pressed->EndPress();
+}
+
+bool TrackbarWidget::event(QEvent* event) {
+  switch (event->type()) {
+    // The pointer went elsewhere or the trackbar can no longer have it: the press is over.
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+      if (s_pressed == this) EndPress();
+      break;
+    default:
+      break;
+  }
+  return QSlider::event(event);
+}
+
 void TrackbarWidget::mousePressEvent(QMouseEvent* event) {
+  // A trackbar answers the left button only; Qt's slider would jump to a middle-click.
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
   QSlider::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton) m_pressed = true;
+  // Any left press captures the pointer, also one Qt's slider has no use for.
+  event->accept();
+  s_pressed = this;
+}
+
+void TrackbarWidget::mouseMoveEvent(QMouseEvent* event) {
+  // A move without the left button means its release went elsewhere.
+  if (s_pressed == this && !event->buttons().testFlag(Qt::LeftButton)) {
+    EndPress();
+    return;
+  }
+  QSlider::mouseMoveEvent(event);
 }
 
 void TrackbarWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
   QSlider::mouseReleaseEvent(event);
-  if (event->button() != Qt::LeftButton || !m_pressed) return;
-  m_pressed = false;
+  if (s_pressed != this) return;
+  s_pressed = nullptr;
   // Qt reports no release for a click on the channel; the capture ends on any release after a press.
   NotifyHeader(WindowOfWidget(this), NM_RELEASEDCAPTURE);
+}
+
+void TrackbarWidget::EndPress() {
+  s_pressed = nullptr;
+  // Qt's slider stops tracking and repeating as on a release where the pointer is now.
+  const QPointF global = QCursor::pos();
+  QMouseEvent release(QEvent::MouseButtonRelease, mapFromGlobal(global), global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QSlider::mouseReleaseEvent(&release);
+  // The dialog hears of it once the loop turns: this may happen while a modal box is being opened.
+  PostToWindow(this, [](HWND__* control) { NotifyHeader(control, NM_RELEASEDCAPTURE); });
+}
+
+void TrackbarWidget::keyPressEvent(QKeyEvent* event) {
+  SliderAction action = SliderNoAction;
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      action = SliderSingleStepSub;
+      break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      action = SliderSingleStepAdd;
+      break;
+    case Qt::Key_PageUp:
+      action = SliderPageStepSub;
+      break;
+    case Qt::Key_PageDown:
+      action = SliderPageStepAdd;
+      break;
+    case Qt::Key_Home:
+      action = SliderToMinimum;
+      break;
+    case Qt::Key_End:
+      action = SliderToMaximum;
+      break;
+    default:
+      QSlider::keyPressEvent(event);
+      return;
+  }
+  triggerAction(action);
+  event->accept();
 }
 
 void TrackbarWidget::keyReleaseEvent(QKeyEvent* event) {
@@ -168,15 +264,33 @@ QStyle* CreateDialogStyle() {
 }
 
 void ComboBoxWidget::showPopup() {
+  // The visual-styles combo box shows at least this many entries before its list scrolls.
+  constexpr int kMinVisibleEntries = 30;
   QComboBox::showPopup();
   QWidget* popup = view()->window();
-  if (m_droppedHeight <= 0 || popup == window()) return;
-  // The template's height covers the field and the list below it; the list shows whole entries only.
+  if (popup == window()) return;
   const int rowHeight = qMax(1, view()->sizeHintForRow(0));
   const int frame = popup->height() - view()->viewport()->height();
-  const int rows = qBound(1, (m_droppedHeight - height() - frame) / rowHeight, qMax(1, count()));
+  // The template's height covers the field and the list below it; the list shows whole entries only.
+  const int templateRows = m_droppedHeight > 0 ? (m_droppedHeight - height() - frame) / rowHeight : 0;
+  int rows = qBound(1, qMax(templateRows, qMin(count(), kMinVisibleEntries)), qMax(1, count()));
+
   const QPoint below = mapToGlobal(QPoint(0, height()));
-  popup->setGeometry(below.x(), below.y(), qMax(popup->width(), width()), rows * rowHeight + frame);
+  const QPoint above = mapToGlobal(QPoint(0, 0));
+  int top = below.y();
+  if (const QScreen* screen = this->screen()) {
+    // Below the field if the list fits there, else on the side with more room, cut to whole entries.
+    const QRect area = screen->availableGeometry();
+    const int roomBelow = area.bottom() + 1 - below.y();
+    const int roomAbove = above.y() - area.top();
+    const int needed = rows * rowHeight + frame;
+    if (needed > roomBelow) {
+      const int room = roomAbove > roomBelow ? roomAbove : roomBelow;
+      rows = qBound(1, (room - frame) / rowHeight, rows);
+      if (roomAbove > roomBelow) top = above.y() - (rows * rowHeight + frame);
+    }
+  }
+  popup->setGeometry(below.x(), top, qMax(popup->width(), width()), rows * rowHeight + frame);
   if (currentIndex() >= 0) view()->scrollTo(model()->index(currentIndex(), modelColumn()));
 }
 

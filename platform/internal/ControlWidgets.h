@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -18,6 +19,7 @@ class DialogWidget : public QWidget {
  public:
   DialogWidget(QWidget* parent, Qt::WindowFlags flags);
   int deliveries = 0;
+  bool destroyPending = false;  // destroyed while an event to it was being delivered
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -61,21 +63,34 @@ class PushButtonWidget : public QPushButton {
   bool hitButton(const QPoint& pos) const override;
 };
 
-// Trackbar: NM_RELEASEDCAPTURE when the mouse is released after any press on it (handle or
-// channel), TB_ENDTRACK when a keyboard or wheel move ends.
+// Trackbar: moved with the left button only; NM_RELEASEDCAPTURE when the press ends, by a release or
+// because something else took the pointer (a modal box, a popup), TB_ENDTRACK when a keyboard or wheel
+// move ends. Keys move it as a trackbar's do: Left, Up and Page Up toward the minimum.
 class TrackbarWidget : public QSlider {
  public:
   TrackbarWidget(Qt::Orientation orientation, QWidget* parent);
 
+  // The page step follows the range (a fifth of it) until the program sets one.
+  void SetRangeKeepingPage(int minimum, int maximum);
+  void SetPageSize(int size);
+
+  // Ends the press of whichever trackbar is held down, as if its button had been released there.
+  static void CancelPress();
+
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  void EndPress();
   void SendEndTrack();
-  bool m_pressed = false;
+  bool m_pageSizeSet = false;
+  static QPointer<TrackbarWidget> s_pressed;
 };
 
 // What a user may type into an edit: digits only (ES_NUMBER), at most `limit` characters
@@ -93,7 +108,8 @@ class EditValidator : public QValidator {
   qsizetype m_shownLength = 0;
 };
 
-// Combo box whose dropped list is as high as the template says, opening below the field.
+// Combo box whose dropped list opens below the field, as high as the template says but showing at least
+// every entry up to 30 (the screen permitting).
 class ComboBoxWidget : public QComboBox {
  public:
   explicit ComboBoxWidget(QWidget* parent);

@@ -129,7 +129,8 @@ QWidget* MakeComboBox(const ControlTemplate& control, QWidget* parent, int dropp
     });
   }
   combo->SetDroppedHeight(droppedHeight);
-  QObject::connect(combo, &QComboBox::activated, combo, [combo] { NotifyCommand(WindowOfWidget(combo), CBN_SELCHANGE); });
+  QObject::connect(combo, &QComboBox::activated, combo,
+                   [combo] { NotifyCommandAfterPopup(WindowOfWidget(combo), CBN_SELCHANGE); });
   return combo;
 }
 
@@ -361,9 +362,10 @@ void DestroyDialog(HWND hwnd) {
     UntagWidget(widget);
     widget->hide();
     auto* dialogWidget = dynamic_cast<DialogWidget*>(widget);
-    // A dialog destroyed by one of its own handlers goes once that event has been delivered.
+    // A dialog destroyed by one of its own handlers goes once that event has been delivered (a deleteLater
+    // could be carried out by a modal loop that the handler runs, under the event's own code).
     if (dialogWidget != nullptr && dialogWidget->deliveries > 0) {
-      widget->deleteLater();
+      dialogWidget->destroyPending = true;
     } else {
       delete widget;
     }

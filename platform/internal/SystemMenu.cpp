@@ -13,9 +13,16 @@
 namespace platform {
 namespace {
 
+// The items a window's system menu starts with, as its styles allow: a fixed dialog has Move and Close.
 void FillDefault(CMenu& menu, DWORD style) {
+  const bool sizable = (style & WS_THICKFRAME) != 0;
+  const bool boxes = (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0;
+  if (boxes) menu.AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
+  menu.AppendMenu(MF_STRING, SC_MOVE, "&Move");
+  if (sizable) menu.AppendMenu(MF_STRING, SC_SIZE, "&Size");
   if ((style & WS_MINIMIZEBOX) != 0) menu.AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
   if ((style & WS_MAXIMIZEBOX) != 0) menu.AppendMenu(MF_STRING, SC_MAXIMIZE, "Ma&ximize");
+  if (boxes || sizable) menu.AppendMenu(MF_SEPARATOR);
   menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
 }
 
@@ -30,12 +37,13 @@ CMenu* SystemMenuOf(HWND__* dialog, bool revert) {
   return revert ? nullptr : dialog->systemMenu.get();
 }
 
-void ShowSystemMenu(HWND__* dialog, const QPoint& globalPos) {
+void ShowSystemMenu(HWND__* dialog, const QPoint& globalPos, bool fromKeyboard) {
   CMenu* menu = SystemMenuOf(dialog, false);
   if (menu == nullptr || dialog->widget == nullptr) return;
 
   auto* popup = new QMenu(dialog->widget);
   popup->setObjectName(QStringLiteral("velmoraSystemMenu"));
+  QAction* first = nullptr;
   for (int pos = 0; pos < menu->GetMenuItemCount(); ++pos) {
     const UINT state = menu->GetMenuState(static_cast<UINT>(pos), MF_BYPOSITION);
     if ((state & MF_SEPARATOR) != 0) {
@@ -47,16 +55,18 @@ void ShowSystemMenu(HWND__* dialog, const QPoint& globalPos) {
     QAction* action = popup->addAction(FromUtf8(text));
     action->setData(menu->GetMenuItemID(pos));
     action->setEnabled((state & (MF_GRAYED | MF_DISABLED)) == 0);
+    if (first == nullptr && action->isEnabled()) first = action;
   }
-  // The menu goes once it closes; an item chosen reaches the dialog only if it still exists.
   QObject::connect(popup, &QMenu::aboutToHide, popup, &QObject::deleteLater);
-  QPointer<QWidget> owner = dialog->widget;
-  QObject::connect(popup, &QMenu::triggered, popup, [owner](QAction* action) {
-    if (HWND__* target = WindowOfWidget(owner.data())) {
-      ::SendMessage(target, WM_SYSCOMMAND, action->data().toUInt(), 0);
-    }
+  // The command reaches the dialog once the menu has closed and finished with the click or key, as the
+  // menu's own loop would have ended first: a handler may run a modal loop, in which the menu goes.
+  QObject::connect(popup, &QMenu::triggered, popup, [owner = dialog->widget](QAction* action) {
+    const UINT command = action->data().toUInt();
+    PostToWindow(owner.data(), [command](HWND__* target) { ::SendMessage(target, WM_SYSCOMMAND, command, 0); });
   });
   popup->popup(globalPos);
+  // From the keyboard the first item is highlighted, so that Enter runs it.
+  if (fromKeyboard && first != nullptr) popup->setActiveAction(first);
 }
 
 void ShowSystemMenuFromKeyboard(HWND__* dialog) {
@@ -64,7 +74,7 @@ void ShowSystemMenuFromKeyboard(HWND__* dialog) {
   QWidget* focus = dialog->widget->focusWidget();
   const QPoint at = focus != nullptr && focus != dialog->widget ? focus->mapToGlobal(QPoint(0, focus->height()))
                                                                  : dialog->widget->mapToGlobal(QPoint(0, 0));
-  ShowSystemMenu(dialog, at);
+  ShowSystemMenu(dialog, at, true);
 }
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 // Registry of live windows, widget tags, the objects answering for a window, and notifications to dialogs.
 #include "platform/internal/Window.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "platform/Wnd.h"
+#include "platform/internal/Application.h"
 
 namespace platform {
 namespace {
@@ -89,6 +92,26 @@ void NotifyHeader(HWND__* control, UINT code) {
   header.idFrom = static_cast<UINT_PTR>(control->id);
   header.code = code;
   ::SendMessage(control->parent, WM_NOTIFY, static_cast<WPARAM>(control->id), reinterpret_cast<LPARAM>(&header));
+}
+
+void PostToWindow(QWidget* widget, std::function<void(HWND__* window)> deliver) {
+  QPointer<QWidget> target = widget;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [target, deliver = std::move(deliver)] {
+        if (HWND__* window = WindowOfWidget(target.data())) deliver(window);
+      },
+      Qt::QueuedConnection);
+}
+
+void NotifyCommandAfterPopup(HWND__* control, UINT code) {
+  if (control == nullptr) return;
+  if (!DeliveringToPopup()) {
+    NotifyCommand(control, code);
+    return;
+  }
+  // A handler may run a modal loop or destroy the dialog; neither may happen under the popup's own code.
+  PostToWindow(control->widget.data(), [code](HWND__* window) { NotifyCommand(window, code); });
 }
 
 QString FromUtf8(const char* text) { return text == nullptr ? QString() : QString::fromUtf8(text); }

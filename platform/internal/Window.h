@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,13 @@ CWnd* ObjectOf(HWND__* window);
 // Sends WM_COMMAND (code, control number) or WM_NOTIFY for a control to its dialog.
 void NotifyCommand(HWND__* control, UINT code);
 void NotifyHeader(HWND__* control, UINT code);
+
+// Runs `deliver` with the window of `widget` once the event loop turns, if that window still exists then.
+// The widget, not the handle, is kept: a handle destroyed meanwhile must not reach a new window.
+void PostToWindow(QWidget* widget, std::function<void(HWND__* window)> deliver);
+// A choice made in a popup (a combo's list, a menu) reaches the dialog once the popup has closed and
+// finished with the event; outside a popup's event it is sent at once, as before.
+void NotifyCommandAfterPopup(HWND__* control, UINT code);
 
 // Messages to a control: its own procedure (text, checks, lists, positions, limits).
 LRESULT ControlProc(HWND__* control, UINT message, WPARAM wParam, LPARAM lParam);

@@ -16,7 +16,9 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
 
 #include "platform/internal/HelpWindow.h"
@@ -64,12 +66,35 @@ Widget* ControlAs(const CDialog& dialog, int id) {
   return widget;
 }
 
+// Runs `then` once the event loop has delivered every event posted before it, and those that posted, in turn.
+void AfterPendingEvents(std::function<void()> then, int hops = 2) {
+  QMetaObject::invokeMethod(
+      qApp,
+      [then = std::move(then), hops]() mutable {
+        if (hops > 1) {
+          AfterPendingEvents(std::move(then), hops - 1);
+        } else {
+          then();
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+// What the event loop does before a user's next input can arrive: it delivers what is pending (posted
+// messages, choices made in popups, deferred deletions). Some of that may run a modal loop of its own.
+void LetTheLoopTurn() {
+  bool turned = false;
+  AfterPendingEvents([&turned] { turned = true; });
+  for (int round = 0; round < 100 && !turned; ++round) QApplication::processEvents();
+}
+
 QWindow* WindowOf(QWidget* widget) { return widget->window()->windowHandle(); }
 
 QPoint InWindow(QWidget* widget, QPoint local) { return widget->mapTo(widget->window(), local); }
 
 void MouseClick(QWidget* widget, QPoint local, Qt::MouseButton button) {
   QTest::mouseClick(WindowOf(widget), button, Qt::NoModifier, InWindow(widget, local));
+  LetTheLoopTurn();
 }
 
 Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
@@ -77,6 +102,7 @@ Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
   if ((modifiers & DialogDriver::kShift) != 0) result |= Qt::ShiftModifier;
   if ((modifiers & DialogDriver::kControl) != 0) result |= Qt::ControlModifier;
   if ((modifiers & DialogDriver::kAlt) != 0) result |= Qt::AltModifier;
+  if ((modifiers & DialogDriver::kKeypad) != 0) result |= Qt::KeypadModifier;
   return result;
 }
 
@@ -120,6 +146,19 @@ QPoint HandleCentreAt(const QSlider* slider, int value) {
   return QPoint(handle.center().x(), groove.y() + offset + handle.height() / 2);
 }
 
+// A point of the channel beside the handle, on the side of the maximum or of the minimum.
+QPoint ChannelPoint(const QSlider* slider, bool towardsMax) {
+  const QRect groove = SliderPart(slider, QStyle::SC_SliderGroove);
+  const QRect handle = SliderPart(slider, QStyle::SC_SliderHandle);
+  QPoint at = handle.center();
+  if (slider->orientation() == Qt::Horizontal) {
+    at.setX(towardsMax ? (handle.right() + groove.right()) / 2 + 1 : (groove.left() + handle.left()) / 2);
+  } else {
+    at.setY(towardsMax ? (groove.top() + handle.top()) / 2 : (handle.bottom() + groove.bottom()) / 2 + 1);
+  }
+  return at;
+}
+
 QMenu* OpenSystemMenuPopup() {
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   return menu != nullptr && menu->objectName() == QLatin1String("velmoraSystemMenu") ? menu : nullptr;
@@ -145,6 +184,7 @@ bool ChooseAction(QMenu* menu, QAction* action) {
   const QPoint at = menu->actionGeometry(action).center();
   QTest::mouseMove(menu->windowHandle(), at);
   QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  LetTheLoopTurn();
   return true;
 }
 
@@ -224,9 +264,13 @@ bool DialogDriver::SelectItem(int id, int index) {
     if (view->indexAt(inView) == item && view->viewport()->rect().contains(rect)) break;
   }
   const QPoint at = view->viewport()->mapTo(popup, inView);
+  // The pick's handler may destroy the dialog, list and all.
+  const QPointer<QWidget> list = popup;
   QTest::mouseMove(popup->windowHandle(), at);
   QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-  return !popup->isVisible();
+  const bool closed = list == nullptr || !list->isVisible();
+  LetTheLoopTurn();
+  return closed;
 }
 
 void DialogDriver::DragSlider(int id, int position) {
@@ -239,20 +283,35 @@ void DialogDriver::DragSlider(int id, int position) {
   constexpr int kSteps = 4;
   for (int step = 1; step <= kSteps; ++step) QTest::mouseMove(window, from + (to - from) * step / kSteps);
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+  LetTheLoopTurn();
 }
 
 void DialogDriver::ClickSliderChannel(int id, bool towardsMax) {
   auto* slider = ControlAs<QSlider>(m_dialog, id);
+  if (slider != nullptr) MouseClick(slider, ChannelPoint(slider, towardsMax), Qt::LeftButton);
+}
+
+void DialogDriver::ClickSliderAt(int id, int position, Button button) {
+  auto* slider = ControlAs<QSlider>(m_dialog, id);
   if (slider == nullptr) return;
-  const QRect groove = SliderPart(slider, QStyle::SC_SliderGroove);
-  const QRect handle = SliderPart(slider, QStyle::SC_SliderHandle);
-  QPoint at = handle.center();
-  if (slider->orientation() == Qt::Horizontal) {
-    at.setX(towardsMax ? (handle.right() + groove.right()) / 2 + 1 : (groove.left() + handle.left()) / 2);
-  } else {
-    at.setY(towardsMax ? (groove.top() + handle.top()) / 2 : (handle.bottom() + groove.bottom()) / 2 + 1);
-  }
-  MouseClick(slider, at, Qt::LeftButton);
+  const Qt::MouseButton qtButton = button == Button::kLeft     ? Qt::LeftButton
+                                   : button == Button::kMiddle ? Qt::MiddleButton
+                                                               : Qt::RightButton;
+  MouseClick(slider, HandleCentreAt(slider, position), qtButton);
+}
+
+void DialogDriver::PressSliderChannel(int id, bool towardsMax) {
+  auto* slider = ControlAs<QSlider>(m_dialog, id);
+  if (slider == nullptr) return;
+  QTest::mousePress(WindowOf(slider), Qt::LeftButton, Qt::NoModifier, InWindow(slider, ChannelPoint(slider, towardsMax)));
+  LetTheLoopTurn();
+}
+
+void DialogDriver::ReleaseMouse(int id) {
+  QWidget* widget = ControlWidget(m_dialog, id);
+  if (widget == nullptr) return;
+  QTest::mouseRelease(WindowOf(widget), Qt::LeftButton, Qt::NoModifier, InWindow(widget, widget->rect().center()));
+  LetTheLoopTurn();
 }
 
 void DialogDriver::WheelSlider(int id, int steps) {
@@ -262,14 +321,14 @@ void DialogDriver::WheelSlider(int id, int steps) {
   QWheelEvent wheel(local, slider->mapToGlobal(local), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(slider, &wheel);
-  QApplication::processEvents();
+  LetTheLoopTurn();
 }
 
 void DialogDriver::ClickCloseBox() {
   QWidget* dialog = DialogWidgetOf(m_dialog);
   if (dialog == nullptr) return;
   dialog->windowHandle()->close();
-  QApplication::processEvents();
+  LetTheLoopTurn();
 }
 
 bool DialogDriver::ChooseSystemMenuItem(const std::string& text) {
@@ -312,21 +371,52 @@ bool DialogDriver::IsSystemMenuOpen() { return OpenSystemMenuPopup() != nullptr;
 
 void DialogDriver::CloseSystemMenu() {
   if (QMenu* menu = OpenSystemMenuPopup()) CloseMenu(menu);
+  LetTheLoopTurn();
 }
 
-RECT DialogDriver::DroppedListRect(int id) {
+bool DialogDriver::IsListOpen() {
+  const QWidgetList widgets = QApplication::allWidgets();
+  return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    return combo != nullptr && combo->view()->isVisible();
+  });
+}
+
+bool DialogDriver::SystemMenuExists() {
+  const QWidgetList widgets = QApplication::allWidgets();
+  return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
+    return qobject_cast<const QMenu*>(widget) != nullptr && widget->objectName() == QLatin1String("velmoraSystemMenu");
+  });
+}
+
+std::string DialogDriver::HighlightedSystemMenuItem() {
+  QMenu* menu = OpenSystemMenuPopup();
+  return menu != nullptr && menu->activeAction() != nullptr ? ToUtf8(menu->activeAction()->text()) : std::string();
+}
+
+DialogDriver::DroppedList DialogDriver::DropList(int id) {
+  DroppedList dropped;
   auto* combo = ControlAs<QComboBox>(m_dialog, id);
-  if (combo == nullptr) return RECT{};
+  if (combo == nullptr) return dropped;
   MouseClick(combo, QPoint(combo->width() - 6, combo->height() / 2), Qt::LeftButton);
-  QWidget* popup = combo->view()->window();
+  QAbstractItemView* view = combo->view();
+  QWidget* popup = view->window();
   if (!popup->isVisible()) {
     ADD_FAILURE() << "the list of combo " << id << " did not open";
-    return RECT{};
+    return dropped;
   }
   QWidget* dialog = combo->window();
-  const QRect list(dialog->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->size());
+  dropped.rect = ToRect(QRect(dialog->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->size()));
+  for (int row = 0; row < combo->count(); ++row) {
+    if (view->viewport()->rect().contains(view->visualRect(combo->model()->index(row, combo->modelColumn())))) {
+      ++dropped.wholeEntries;
+    }
+  }
+  const QScreen* screen = combo->screen();
+  dropped.onScreen = screen != nullptr && screen->availableGeometry().contains(popup->geometry());
   QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
-  return ToRect(list);
+  LetTheLoopTurn();
+  return dropped;
 }
 
 void DialogDriver::KeySelect(int id, int virtualKey) {
@@ -334,6 +424,7 @@ void DialogDriver::KeySelect(int id, int virtualKey) {
   if (combo == nullptr) return;
   combo->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(KeyboardWindow(combo), QtKeyOf(virtualKey));
+  LetTheLoopTurn();
 }
 
 bool DialogDriver::TypeText(int id, const std::string& text) {
@@ -352,6 +443,7 @@ bool DialogDriver::TypeText(int id, const std::string& text) {
       QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
   }
+  LetTheLoopTurn();
   return true;
 }
 
@@ -364,6 +456,7 @@ bool DialogDriver::PasteText(int id, const std::string& text) {
   QWindow* window = WindowOf(widget);
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+  LetTheLoopTurn();
   return true;
 }
 
@@ -377,9 +470,11 @@ void DialogDriver::PressKey(int id, int virtualKey, unsigned modifiers) {
     EXPECT_TRUE(HasFocusIn(widget)) << "control " << id << " does not take the focus";
   }
   Qt::Key key = QtKeyOf(virtualKey);
-  // Shift+Tab arrives from the keyboard as Backtab.
+  // Shift+Tab arrives from the keyboard as Backtab, the keypad's Enter as Enter rather than Return.
   if (key == Qt::Key_Tab && (modifiers & kShift) != 0) key = Qt::Key_Backtab;
+  if (key == Qt::Key_Return && (modifiers & kKeypad) != 0) key = Qt::Key_Enter;
   QTest::keyClick(KeyboardWindow(dialog), key, QtModifiers(modifiers));
+  LetTheLoopTurn();
 }
 
 void DialogDriver::Minimize() {
@@ -589,25 +684,40 @@ void DialogDriver::ProcessEvents() {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+namespace {
+
+// The action waiting for the next modal dialog, run on the dialog behind `widget` if it is still up.
+void RunModalAction(const QPointer<QWidget>& widget) {
+  HWND__* window = WindowOfWidget(widget.data());
+  auto& pending = PendingModalActions();
+  if (window == nullptr || window->ended || pending.empty()) return;
+  auto& dialog = *static_cast<CDialog*>(window->object);
+  const std::function<void(DialogDriver&)> action = std::move(pending.front());
+  pending.pop_front();
+  {
+    DialogDriver driver(dialog);
+    action(driver);
+  }
+  window = WindowOfWidget(widget.data());
+  if (window != nullptr && !window->ended) {
+    ADD_FAILURE() << "the modal dialog was left open by the test";
+    dialog.EndDialog(IDCANCEL);
+  }
+}
+
+}  // namespace
+
 void InstallTestFallbacks() {
   SetModalShownHook([](CDialog& dialog) {
-    auto& pending = PendingModalActions();
-    if (pending.empty()) {
+    if (PendingModalActions().empty()) {
       ADD_FAILURE() << "a modal dialog came up that the test did not expect";
       dialog.EndDialog(IDCANCEL);
       return;
     }
-    const std::function<void(DialogDriver&)> action = std::move(pending.front());
-    pending.pop_front();
-    {
-      DialogDriver driver(dialog);
-      action(driver);
-    }
-    HWND__* window = Live(dialog.GetSafeHwnd());
-    if (window != nullptr && !window->ended) {
-      ADD_FAILURE() << "the modal dialog was left open by the test";
-      dialog.EndDialog(IDCANCEL);
-    }
+    // The action arrives as a user's input does: from inside the dialog's running loop, once that loop has
+    // delivered what was pending (posted messages, deferred deletions).
+    QPointer<QWidget> widget = DialogWidgetOf(dialog);
+    AfterPendingEvents([widget] { RunModalAction(widget); });
   });
   SetMessageBoxHook([](const std::string& text, const std::string&, UINT) {
     ADD_FAILURE() << "a message box came up that the test did not expect: " << text;

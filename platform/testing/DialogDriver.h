@@ -12,7 +12,8 @@ namespace platform::testing {
 
 class DialogDriver {
  public:
-  enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kControl = 2, kAlt = 4 };
+  enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kControl = 2, kAlt = 4, kKeypad = 8 };
+  enum class Button { kLeft, kMiddle, kRight };
 
   // On a dialog made with Create (or a modal one handed over by OnNextModal); shows it if it is hidden.
   explicit DialogDriver(CDialog& dialog);
@@ -28,6 +29,12 @@ class DialogDriver {
   void DragSlider(int id, int position);
   // Clicks the channel beside the handle, on the side of the maximum or of the minimum.
   void ClickSliderChannel(int id, bool towardsMax);
+  // Clicks with a button where the handle's centre would be at `position`.
+  void ClickSliderAt(int id, int position, Button button);
+  // Presses the left button on the channel beside the handle and keeps it down (the trackbar goes on
+  // paging while it is held); ReleaseMouse lets go over the control.
+  void PressSliderChannel(int id, bool towardsMax);
+  void ReleaseMouse(int id);
   // Turns the mouse wheel over the trackbar by whole notches, positive away from the user.
   void WheelSlider(int id, int steps);
   // The close box of the title bar, as the window manager reports it.
@@ -41,8 +48,20 @@ class DialogDriver {
   // Whether the system menu's popup is up (after a right-click or the Menu key), and closing it with Esc.
   static bool IsSystemMenuOpen();
   static void CloseSystemMenu();
-  // Opens the combo's list with the mouse, gives the list's place in the dialog's client coordinates, closes it.
-  RECT DroppedListRect(int id);
+  // Whether any combo box's list is open.
+  static bool IsListOpen();
+  // Whether a system menu's popup still exists at all (shown or not).
+  static bool SystemMenuExists();
+  // The item of the open system menu that is highlighted, by its text; empty if none.
+  static std::string HighlightedSystemMenuItem();
+  // The combo's list as it opens with the mouse: its place in the dialog's client coordinates, the entries
+  // it shows whole, and the screen's area that it must stay in. Closes it again.
+  struct DroppedList {
+    RECT rect{};
+    int wholeEntries = 0;
+    bool onScreen = false;
+  };
+  DroppedList DropList(int id);
 
   // Keyboard. A key on the closed combo box.
   void KeySelect(int id, int virtualKey);

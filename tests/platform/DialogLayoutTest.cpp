@@ -93,17 +93,32 @@ TEST_F(DialogLayoutTest, OneLineTextTooLongForItsPlaceGrowsToTheRightInsteadOfWr
   EXPECT_GT(grown.right, place.right);
 }
 
-TEST_F(DialogLayoutTest, ComboFieldIsLowerThanTheTemplateAndItsListFillsTheRestWithWholeEntries) {
-  for (const char* text : {"one", "two", "three", "four", "five", "six", "seven", "eight"}) dlg.m_cboList.AddString(text);
+TEST_F(DialogLayoutTest, ComboFieldIsLowerThanTheTemplateAndItsListOpensBelowIt) {
+  for (const char* text : {"one", "two"}) dlg.m_cboList.AddString(text);
   const Base base = BaseUnits(dlg);
   const RECT field = driver->ControlRect(IDC_LIST);
+  EXPECT_LT(field.bottom, Expected(96, 54, 60, 60, base).bottom);
+  const DialogDriver::DroppedList list = driver->DropList(IDC_LIST);
+  EXPECT_EQ(list.rect.top, field.bottom);
+  EXPECT_EQ(list.wholeEntries, 2);
+}
+
+// As the visual-styles combo box does: a list shows every entry up to 30 before it scrolls, however low the
+// template's dropped height, but never more than the screen has room for.
+TEST_F(DialogLayoutTest, ComboListShowsEveryEntryUpToThirtyWithinTheScreen) {
+  const Base base = BaseUnits(dlg);
   const RECT dropped = Expected(96, 54, 60, 60, base);
-  EXPECT_LT(field.bottom, dropped.bottom);
-  const RECT list = driver->DroppedListRect(IDC_LIST);
-  EXPECT_EQ(list.top, field.bottom);
-  // Whole entries only: the list ends within one entry's height (about a line of text) of the template.
-  EXPECT_LE(list.bottom, dropped.bottom);
-  EXPECT_GT(list.bottom, dropped.bottom - 2 * base.y);
+  for (int i = 0; i < 8; ++i) dlg.m_cboList.AddString(("entry " + std::to_string(i)).c_str());
+  const DialogDriver::DroppedList eight = driver->DropList(IDC_LIST);
+  EXPECT_EQ(eight.wholeEntries, 8);
+  EXPECT_GT(eight.rect.bottom, dropped.bottom);
+  EXPECT_TRUE(eight.onScreen);
+
+  for (int i = 8; i < 40; ++i) dlg.m_cboList.AddString(("entry " + std::to_string(i)).c_str());
+  const DialogDriver::DroppedList forty = driver->DropList(IDC_LIST);
+  EXPECT_TRUE(forty.onScreen);
+  EXPECT_GE(forty.wholeEntries, 8);
+  EXPECT_LE(forty.wholeEntries, 30);
 }
 
 TEST_F(DialogLayoutTest, IconStaticShowsTheIconResourceAtItsStandardSize) {

@@ -105,14 +105,69 @@ TEST(DialogLifecycleTest, SystemMenuHasCloseAndWhatTheProgramAppends) {
   ASSERT_TRUE(about.LoadString(IDS_LAYER_ABOUT));
   menu->AppendMenu(MF_SEPARATOR);
   menu->AppendMenu(MF_STRING, CLayerTestDlg::kCustomSysCommand, about);
-  EXPECT_EQ(menu->GetMenuItemCount(), 3);
-  EXPECT_EQ(menu->GetMenuItemID(0), SC_CLOSE);
-  EXPECT_EQ(menu->GetMenuItemID(2), CLayerTestDlg::kCustomSysCommand);
-  EXPECT_EQ(driver.SystemMenuTexts(), (std::vector<std::string>{"&Close\tAlt+F4", "", "&About the layer test..."}));
+  // A fixed dialog without minimise or maximise box: Move and Close come first.
+  EXPECT_EQ(menu->GetMenuItemCount(), 4);
+  EXPECT_EQ(menu->GetMenuItemID(0), SC_MOVE);
+  EXPECT_EQ(menu->GetMenuItemID(1), SC_CLOSE);
+  EXPECT_EQ(menu->GetMenuItemID(3), CLayerTestDlg::kCustomSysCommand);
+  EXPECT_EQ(driver.SystemMenuTexts(),
+            (std::vector<std::string>{"&Move", "&Close\tAlt+F4", "", "&About the layer test..."}));
 
   // Reverting gives the default menu back.
   EXPECT_EQ(dlg.GetSystemMenu(TRUE), nullptr);
-  EXPECT_EQ(dlg.GetSystemMenu(FALSE)->GetMenuItemCount(), 1);
+  EXPECT_EQ(dlg.GetSystemMenu(FALSE)->GetMenuItemCount(), 2);
+}
+
+// A handler of a menu's command may run a modal loop, in which the menu is deleted: the command comes only
+// once the menu has closed and is gone, never from inside the menu's own handling of the click.
+TEST(DialogLifecycleTest, SystemMenuCommandArrivesOnceTheMenuHasClosedAndGone) {
+  CLayerTestDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
+  DialogDriver driver(dlg);
+  dlg.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, CLayerTestDlg::kCustomSysCommand, "&Next");
+  std::vector<bool> menuStillThere;
+  dlg.onSysCommand = [&](CLayerTestDlg&, UINT) { menuStillThere.push_back(DialogDriver::SystemMenuExists()); };
+
+  ASSERT_TRUE(driver.ChooseSystemMenuItem("&Next"));
+  driver.PressKey(IDC_TEXT, VK_APPS);
+  driver.PressKey(0, 'N');  // the item's mnemonic
+
+  EXPECT_EQ(menuStillThere, (std::vector<bool>{false, false}));
+}
+
+TEST(DialogLifecycleTest, SystemMenuFromTheKeyboardHighlightsItsFirstItemForEnter) {
+  struct Case {
+    const char* name;
+    int key;
+    unsigned modifiers;
+  };
+  const Case cases[] = {{"Menu key", VK_APPS, DialogDriver::kNoModifier},
+                        {"Shift+F10", VK_F10, DialogDriver::kShift},
+                        {"Alt+Space", VK_SPACE, DialogDriver::kAlt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLayerTestDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
+    DialogDriver driver(dlg);
+    dlg.log.clear();
+    driver.PressKey(IDC_TEXT, c.key, c.modifiers);
+    ASSERT_TRUE(DialogDriver::IsSystemMenuOpen());
+    EXPECT_EQ(DialogDriver::HighlightedSystemMenuItem(), "&Move");
+    driver.PressKey(0, VK_RETURN);
+    EXPECT_FALSE(DialogDriver::IsSystemMenuOpen());
+    EXPECT_EQ(WithoutPaints(dlg.log), std::vector<std::string>{"syscommand " + std::to_string(SC_MOVE)});
+  }
+}
+
+// A right-click opens the menu where the pointer is, with nothing highlighted.
+TEST(DialogLifecycleTest, SystemMenuFromTheMouseHighlightsNothing) {
+  CLayerTestDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
+  DialogDriver driver(dlg);
+  driver.RightClick(0);
+  ASSERT_TRUE(DialogDriver::IsSystemMenuOpen());
+  EXPECT_EQ(DialogDriver::HighlightedSystemMenuItem(), "");
+  DialogDriver::CloseSystemMenu();
 }
 
 TEST(DialogLifecycleTest, ChoosingASystemMenuItemSendsItsCommand) {

@@ -62,7 +62,10 @@ void CLayerTestDlg::OnApply() {
   if (onApply) onApply(*this);
 }
 
-void CLayerTestDlg::OnListChange() { Record("selchange " + std::to_string(IDC_LIST) + " sel=" + std::to_string(m_cboList.GetCurSel())); }
+void CLayerTestDlg::OnListChange() {
+  Record("selchange " + std::to_string(IDC_LIST) + " sel=" + std::to_string(m_cboList.GetCurSel()));
+  if (onListChange) onListChange(*this);
+}
 
 void CLayerTestDlg::OnEditableChange() {
   const LRESULT sel = GetDlgItem(IDC_EDITABLE)->SendMessage(CB_GETCURSEL);
@@ -85,6 +88,7 @@ void CLayerTestDlg::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
 
 void CLayerTestDlg::OnSysCommand(UINT nID, LPARAM lParam) {
   Record("syscommand " + std::to_string(nID));
+  if (onSysCommand) onSysCommand(*this, nID);
   if ((nID & 0xFFF0) != kCustomSysCommand) CDialog::OnSysCommand(nID, lParam);
 }
 

@@ -27,9 +27,12 @@ class CLayerTestDlg : public CDialog {
   // Virtual keys of the key-downs PreTranslateMessage saw, and the one it keeps for itself.
   std::vector<int> keys;
   int swallowKey = 0;
-  // Extra work at the end of OnInitDialog and in a click of Apply.
+  // Extra work at the end of OnInitDialog, in a click of Apply, in a new choice in the list and in a
+  // system command.
   std::function<void(CLayerTestDlg&)> onInit;
   std::function<void(CLayerTestDlg&)> onApply;
+  std::function<void(CLayerTestDlg&)> onListChange;
+  std::function<void(CLayerTestDlg&, UINT)> onSysCommand;
   // Paints the icon at this point in OnPaint (x < 0: no painting of its own).
   int iconX = -1;
   int iconY = -1;

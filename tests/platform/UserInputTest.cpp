@@ -144,4 +144,120 @@ TEST_F(UserInputTest, KeyboardAndWheelMovesEndWithEndTrackAndTheTrackbarsHandle)
   EXPECT_EQ(Handled(), (std::vector<std::string>{"hscroll 8 pos=0 from=1050", "hscroll 8 pos=0 from=1050"}));
 }
 
+// The trackbar answers the left button only: Qt's slider would jump to a middle-click, and a right-click
+// belongs to the dialog.
+TEST_F(UserInputTest, TrackbarIgnoresTheMiddleAndRightButtons) {
+  dlg.m_sldSlider.SetRange(1, 30, TRUE);
+  dlg.m_sldSlider.SetPos(3);
+  driver->ClickSliderAt(IDC_SLIDER, 28, DialogDriver::Button::kMiddle);
+  driver->ClickSliderAt(IDC_SLIDER, 28, DialogDriver::Button::kRight);
+  EXPECT_EQ(driver->SliderPos(IDC_SLIDER), 3);
+  EXPECT_EQ(Handled(), std::vector<std::string>{});
+  driver->ClickSliderAt(IDC_SLIDER, 28, DialogDriver::Button::kLeft);
+  EXPECT_GT(driver->SliderPos(IDC_SLIDER), 3);
+  EXPECT_EQ(Handled().size(), 1u);
+}
+
+// Left, Up and Page Up move toward the minimum; the page is a fifth of the range unless the program sets one.
+TEST_F(UserInputTest, TrackbarKeysMoveAsATrackbarsDo) {
+  struct Case {
+    const char* name;
+    int key;
+    int expected;
+  };
+  const Case cases[] = {
+      {"Left", VK_LEFT, 14},  {"Up", VK_UP, 14},           {"Right", VK_RIGHT, 16}, {"Down", VK_DOWN, 16},
+      {"Page Up", VK_PRIOR, 10}, {"Page Down", VK_NEXT, 20}, {"Home", VK_HOME, 1},   {"End", VK_END, 26},
+  };
+  dlg.m_sldSlider.SetRange(1, 26, TRUE);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dlg.m_sldSlider.SetPos(15);
+    dlg.log.clear();
+    driver->PressKey(IDC_SLIDER, c.key);
+    EXPECT_EQ(driver->SliderPos(IDC_SLIDER), c.expected);
+    EXPECT_EQ(Handled(), std::vector<std::string>{"hscroll 8 pos=0 from=1050"});
+  }
+}
+
+TEST_F(UserInputTest, TrackbarPageFollowsTheRangeUntilTheProgramSetsOne) {
+  CWnd* slider = dlg.GetDlgItem(IDC_SLIDER);
+  dlg.m_sldSlider.SetRange(0, 100, TRUE);
+  EXPECT_EQ(slider->SendMessage(TBM_GETPAGESIZE), 20);
+  dlg.m_sldSlider.SetRange(1, 30, TRUE);
+  EXPECT_EQ(slider->SendMessage(TBM_GETPAGESIZE), 5);
+  EXPECT_EQ(slider->SendMessage(TBM_SETPAGESIZE, 0, 3), 5);
+  dlg.m_sldSlider.SetRange(1, 25, TRUE);
+  EXPECT_EQ(slider->SendMessage(TBM_GETPAGESIZE), 3);
+  dlg.m_sldSlider.SetPos(10);
+  driver->PressKey(IDC_SLIDER, VK_NEXT);
+  EXPECT_EQ(driver->SliderPos(IDC_SLIDER), 13);
+}
+
+// A press whose release goes elsewhere (here to a modal dialog that opens while the button is held) still
+// ends with NM_RELEASEDCAPTURE, and the trackbar stops paging.
+TEST_F(UserInputTest, TrackbarHeldWhileAModalDialogOpensIsReleased) {
+  dlg.m_sldSlider.SetRange(1, 30, TRUE);
+  dlg.m_sldSlider.SetPos(1);
+  dlg.onApply = [](CLayerTestDlg& d) {
+    CLayerTestDlg small(IDD_SMALL, &d);
+    small.DoModal();
+  };
+  std::vector<std::string> seenInModal;
+  int posInModal = 0;
+  DialogDriver::OnNextModal([&](DialogDriver& small) {
+    seenInModal = Handled();
+    posInModal = driver->SliderPos(IDC_SLIDER);
+    small.Click(IDOK);
+  });
+
+  driver->PressSliderChannel(IDC_SLIDER, true);
+  const int pressedAt = driver->SliderPos(IDC_SLIDER);
+  EXPECT_GT(pressedAt, 1);
+  driver->PressKey(IDC_APPLY, VK_SPACE);
+  ASSERT_FALSE(seenInModal.empty());
+  EXPECT_EQ(seenInModal.back(), "released 1050 pos=" + std::to_string(posInModal));
+
+  // The release that finally comes, and time passing, move nothing and send nothing more.
+  driver->ReleaseMouse(IDC_SLIDER);
+  DialogDriver::ProcessEvents();
+  EXPECT_EQ(driver->SliderPos(IDC_SLIDER), posInModal);
+  EXPECT_EQ(Handled(), (std::vector<std::string>{"clicked " + std::to_string(IDC_APPLY),
+                                                 "released 1050 pos=" + std::to_string(posInModal)}));
+}
+
+// A choice in a combo's list reaches the dialog once the list has closed, so its handler may run a modal
+// dialog or destroy the dialog without pulling the list out from under its own code.
+TEST(ComboPickHandlers, MayRunAModalDialogOrDestroyTheDialog) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroy" : "modal");
+    CLayerTestDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
+    DialogDriver driver(dlg);
+    for (const char* text : {"one", "two", "three"}) dlg.m_cboList.AddString(text);
+    bool modalShown = false;
+    dlg.onListChange = [&](CLayerTestDlg& d) {
+      EXPECT_FALSE(DialogDriver::IsListOpen());
+      if (destroy) {
+        d.DestroyWindow();
+        return;
+      }
+      DialogDriver::OnNextModal([&](DialogDriver& small) {
+        modalShown = true;
+        small.Click(IDOK);
+      });
+      CLayerTestDlg small(IDD_SMALL, &d);
+      small.DoModal();
+    };
+    EXPECT_TRUE(driver.SelectItem(IDC_LIST, 2));
+    DialogDriver::ProcessEvents();
+    if (destroy) {
+      EXPECT_FALSE(IsWindow(dlg.GetSafeHwnd()));
+    } else {
+      EXPECT_TRUE(modalShown);
+      EXPECT_EQ(driver.CurSel(IDC_LIST), 2);
+    }
+  }
+}
+
 }  // namespace
