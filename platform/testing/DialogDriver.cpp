@@ -679,6 +679,8 @@ std::string DialogDriver::HelpWindowText() { return ToUtf8(platform::HelpWindowT
 
 void DialogDriver::CloseHelpWindow() { platform::CloseHelpWindow(); }
 
+void DialogDriver::LetTimePass(int milliseconds) { QTest::qWait(milliseconds); }
+
 void DialogDriver::ProcessEvents() {
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -125,6 +125,8 @@ class DialogDriver {
 
   // Lets queued events (posted messages, deferred deletions) happen.
   static void ProcessEvents();
+  // Lets the event loop run for a while, timers included (a held trackbar pages on a timer).
+  static void LetTimePass(int milliseconds);
 
   CDialog& Dialog() const { return m_dialog; }
 

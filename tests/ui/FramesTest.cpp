@@ -159,3 +159,38 @@ TEST_F(FrameRateTest, KeyboardMoveOfTheAllSliderActsLikeItsRelease) {
   EXPECT_EQ(Driver().Text(IDC_ALL_FRAME_EDIT), "30");
   for (int n = 1; n <= 16; ++n) ExpectRow(n, 30);
 }
+
+// The trackbar answers the left button only, so no click leaves a row above its share with an edit that
+// says otherwise; the calculation then uses the share.
+TEST_F(FrameRateTest, MiddleAndRightClicksLeaveTheEdgeRowsAtTheirShare) {
+  ShareOfSeven();
+  Driver().DragSlider(IDC_ALL_FRAME_SLIDER, 30);
+  CalculateRecTime("500");
+  const std::string atShare = Driver().Text(IDC_RESULT_PER_DAY);
+  for (const int row : {1, 16}) {
+    for (const auto button : {DialogDriver::Button::kMiddle, DialogDriver::Button::kRight}) {
+      Driver().ClickSliderAt(Row(IDC_FRAME_SLIDER_1, row), 29, button);
+      ExpectRow(row, 7);
+    }
+  }
+  Driver().Click(IDC_CALCULATE);
+  EXPECT_EQ(Driver().Text(IDC_RESULT_PER_DAY), atShare);
+}
+
+// The left button held on a row's channel (it goes on paging) while Enter opens a message box: the box
+// takes the pointer, and the press ends there as a release would, within the row's share.
+TEST_F(FrameRateTest, APressHeldWhileAMessageBoxOpensEndsWithinTheShare) {
+  ShareOfSeven();
+  Driver().PressSliderChannel(IDC_FRAME_SLIDER_16, true);
+  const DialogDriver::MessageBoxSeen seen = DialogDriver::WatchRealMessageBox([&] {
+    Driver().PressKey(0, VK_RETURN);
+    return 0;
+  });
+  EXPECT_EQ(seen.text, "Please, select calculation mode.");
+  // The box had the button's release; a trackbar still held would page on toward the maximum.
+  DialogDriver::LetTimePass(800);
+
+  const int pos = Driver().SliderPos(IDC_FRAME_SLIDER_16);
+  EXPECT_LE(pos, 7);
+  ExpectRow(16, pos);
+}
