@@ -17,6 +17,7 @@
 #include "platform/internal/Icons.h"
 #include "platform/internal/Paint.h"
 #include "platform/internal/SystemMenu.h"
+#include "platform/internal/TextFit.h"
 #include "platform/internal/Window.h"
 
 namespace platform {
@@ -39,16 +40,6 @@ LRESULT CopyOut(const QString& text, LPARAM buffer, std::size_t capacity) {
 
 LRESULT Utf8Length(const QString& text) { return static_cast<LRESULT>(text.toUtf8().size()); }
 
-// Windows shows "&x" as an underlined x and "&&" as "&".
-QString StripMnemonics(const QString& text) {
-  QString shown;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-    shown += text[i];
-  }
-  return shown;
-}
-
 bool HasMnemonic(const QString& text) {
   for (qsizetype i = 0; i + 1 < text.size(); ++i) {
     if (text[i] != QLatin1Char('&')) continue;
@@ -68,28 +59,6 @@ QWidget* MnemonicTarget(const HWND__* label) {
   return nullptr;
 }
 
-// The template was laid out for another font: a one-line text that does not fit its place grows to the
-// side its alignment leaves free instead of wrapping onto a line nobody sees.
-void FitStaticText(HWND__* window, QLabel* label, const QString& shown) {
-  const QRect place = window->templateRect;
-  if (place.isEmpty() || place.height() >= 2 * label->fontMetrics().height()) return;
-  label->setWordWrap(false);
-  const int needed = label->fontMetrics().horizontalAdvance(shown) + 2 * label->frameWidth() + 1;
-  QRect grown = place;
-  if (needed > place.width()) {
-    const DWORD type = window->style & SS_TYPEMASK;
-    if (type == SS_RIGHT) {
-      grown.setLeft(place.right() + 1 - needed);
-    } else if (type == SS_CENTER) {
-      grown.setLeft(place.left() - (needed - place.width()) / 2);
-      grown.setWidth(needed);
-    } else {
-      grown.setWidth(needed);
-    }
-  }
-  label->setGeometry(grown);
-}
-
 void SetStaticText(HWND__* window, const QString& text) {
   window->text = text;
   auto* label = qobject_cast<QLabel*>(window->widget.data());
@@ -97,8 +66,13 @@ void SetStaticText(HWND__* window, const QString& text) {
   QWidget* buddy = (window->style & SS_NOPREFIX) == 0 && HasMnemonic(text) ? MnemonicTarget(window) : nullptr;
   label->setBuddy(buddy);
   const bool literal = (window->style & SS_NOPREFIX) != 0;
-  label->setText(literal || buddy != nullptr ? text : StripMnemonics(text));
-  FitStaticText(window, label, literal ? text : StripMnemonics(text));
+  const QString plain = literal ? text : WithoutMnemonics(text);
+  const QString display = literal || buddy != nullptr ? text : plain;
+  if (IsOneLinePlace(*window, *label)) {
+    ShowOneLineText(*label, display, plain);
+  } else {
+    label->setText(display);
+  }
 }
 
 QString TextOf(const HWND__* window) {

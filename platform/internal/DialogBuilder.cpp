@@ -15,6 +15,7 @@
 #include "platform/internal/DialogKeys.h"
 #include "platform/internal/DialogUnits.h"
 #include "platform/internal/Icons.h"
+#include "platform/internal/TextFit.h"
 #include "platform/internal/Window.h"
 
 namespace platform {
@@ -267,7 +268,7 @@ HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner,
 
   const QFont font = DialogFont(dialogTemplate);
   widget->setFont(font);
-  const BaseUnits base = BaseUnitsOf(font);
+  const BaseUnits base = BaseUnitsFittingTexts(dialogTemplate, font);
   dialog->baseUnitX = base.x;
   dialog->baseUnitY = base.y;
   const QSize client(DluToPixelsX(dialogTemplate.cx, base), DluToPixelsY(dialogTemplate.cy, base));

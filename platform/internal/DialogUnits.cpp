@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -20,9 +21,12 @@ QFont DialogFont(const DialogTemplate& dialogTemplate) {
 
 BaseUnits BaseUnitsOf(const QFont& font) {
   const QFontMetrics metrics(font);
-  const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  // The average over 52 letters, rounded to the nearest pixel.
-  return BaseUnits{(width / 26 + 1) / 2, metrics.height()};
+  const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  const int width = metrics.horizontalAdvance(letters);
+  // The average over 52 letters, rounded to the nearest pixel; the height a line of them takes, which at
+  // some sizes is a pixel more than the font's rounded height.
+  const int height = std::max(metrics.height(), metrics.size(Qt::TextSingleLine, letters).height());
+  return BaseUnits{(width / 26 + 1) / 2, height};
 }
 
 int MulDiv(int a, int b, int c) {

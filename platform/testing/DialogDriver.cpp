@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
@@ -574,6 +576,76 @@ int DialogDriver::SliderMin(int id) const {
 int DialogDriver::SliderMax(int id) const {
   auto* slider = ControlAs<QSlider>(m_dialog, id);
   return slider != nullptr ? slider->maximum() : 0;
+}
+
+namespace {
+
+// Where a label draws its text within its contents, by its alignment: as wide as the text advances.
+QRect LabelInk(const QLabel* label) {
+  const QRect contents = label->contentsRect();
+  const QFontMetrics metrics = label->fontMetrics();
+  const QSize text(metrics.horizontalAdvance(label->text()), metrics.size(Qt::TextSingleLine, label->text()).height());
+  return QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text, contents);
+}
+
+// A check box's or radio button's indicator and caption, as the style lays them out from its left edge.
+QRect ButtonInk(const QAbstractButton* button) {
+  return QRect(QPoint(0, 0), QSize(std::min(button->sizeHint().width(), button->width()), button->height()));
+}
+
+}  // namespace
+
+std::vector<DialogDriver::TextPlace> DialogDriver::TextPlaces() const {
+  std::vector<TextPlace> places;
+  HWND__* dialog = DialogWindow(m_dialog);
+  if (dialog == nullptr) return places;
+  for (const auto& child : dialog->children) {
+    QWidget* widget = child->widget.data();
+    if (widget == nullptr || !widget->isVisible()) continue;
+    TextPlace place;
+    place.id = child->id;
+    place.place = ToRect(widget->geometry());
+    place.toolTip = ToUtf8(widget->toolTip());
+    QRect ink;
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && child->kind == WindowKind::Static) {
+      if (label->text().isEmpty()) continue;
+      place.kind = "static";
+      place.shown = ToUtf8(label->text());
+      ink = LabelInk(label);
+      place.cut = !label->toolTip().isEmpty();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      if (button->text().isEmpty()) continue;
+      place.kind = child->kind == WindowKind::CheckBox      ? "check"
+                   : child->kind == WindowKind::RadioButton ? "radio"
+                                                            : "button";
+      place.shown = ToUtf8(button->text());
+      ink = child->kind == WindowKind::PushButton
+                ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                      button->fontMetrics().size(Qt::TextShowMnemonic, button->text()), button->rect())
+                : ButtonInk(button);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+      place.kind = "group";
+      place.shown = ToUtf8(group->title());
+      ink = QRect(QPoint(0, 0), QSize(group->fontMetrics().horizontalAdvance(group->title()), group->fontMetrics().height()));
+    } else {
+      continue;
+    }
+    place.ink = ToRect(ink.translated(widget->pos()));
+    places.push_back(place);
+  }
+  return places;
+}
+
+std::vector<RECT> DialogDriver::ControlPlaces() const {
+  std::vector<RECT> places;
+  if (HWND__* dialog = DialogWindow(m_dialog)) {
+    for (const auto& child : dialog->children) {
+      if (child->widget == nullptr || !child->widget->isVisible() || child->kind == WindowKind::GroupBox) continue;
+      if (child->kind == WindowKind::Static && child->text.isEmpty()) continue;
+      places.push_back(ToRect(child->widget->geometry()));
+    }
+  }
+  return places;
 }
 
 int DialogDriver::FocusId() const {

@@ -94,6 +94,22 @@ class DialogDriver {
   int SliderPos(int id) const;
   int SliderMin(int id) const;
   int SliderMax(int id) const;
+  // Every control that shows a text (statics, buttons, check boxes, radio buttons, group boxes), in creation
+  // order: its place and where its text is drawn, in the dialog's client pixels, and whether the text was cut
+  // to its place (the whole text then in the tooltip).
+  struct TextPlace {
+    int id = 0;
+    std::string kind;  // "static", "button", "check", "radio" or "group"
+    std::string shown;
+    std::string toolTip;
+    RECT place{};
+    RECT ink{};
+    bool cut = false;
+  };
+  std::vector<TextPlace> TextPlaces() const;
+  // Places of every control that draws more than a frame or nothing at all (group boxes and statics without
+  // a text are left out), in creation order.
+  std::vector<RECT> ControlPlaces() const;
   int FocusId() const;  // 0 if no control of this dialog has the focus
   RECT ControlRect(int id) const;  // pixels, in the dialog's client area
   RECT ClientRect() const;

@@ -81,16 +81,60 @@ TEST_F(DialogLayoutTest, CaptionAndFixedFrameComeFromTheTemplate) {
   EXPECT_FALSE(driver->IsResizable());
 }
 
-TEST_F(DialogLayoutTest, OneLineTextTooLongForItsPlaceGrowsToTheRightInsteadOfWrapping) {
+const DialogDriver::TextPlace* PlaceOf(const std::vector<DialogDriver::TextPlace>& places, int id) {
+  for (const auto& place : places) {
+    if (place.id == id) return &place;
+  }
+  return nullptr;
+}
+
+// A text set later that is too long for its one-line place stays in the place, cut at its edge; the whole
+// text is in the tooltip and is what the program reads back.
+TEST_F(DialogLayoutTest, OneLineTextTooLongForItsPlaceIsCutAtItsEdgeWithTheWholeTextInItsTooltip) {
   const Base base = BaseUnits(dlg);
   const RECT place = Expected(96, 92, 100, 8, base);
-  ExpectRect(driver->ControlRect(IDC_STATE), place, "short text");
-  dlg.GetDlgItem(IDC_STATE)->SetWindowText("A text far longer than the hundred dialog units this static has");
-  const RECT grown = driver->ControlRect(IDC_STATE);
-  EXPECT_EQ(grown.left, place.left);
-  EXPECT_EQ(grown.top, place.top);
-  EXPECT_EQ(grown.bottom, place.bottom);
-  EXPECT_GT(grown.right, place.right);
+  const std::string longText = "A text far longer than the hundred dialog units this static has";
+  dlg.GetDlgItem(IDC_STATE)->SetWindowText(longText.c_str());
+
+  const std::vector<DialogDriver::TextPlace> longPlaces = driver->TextPlaces();
+  const DialogDriver::TextPlace* cut = PlaceOf(longPlaces, IDC_STATE);
+  ASSERT_NE(cut, nullptr);
+  ExpectRect(cut->place, place, "long text");
+  EXPECT_TRUE(cut->cut);
+  EXPECT_LE(cut->ink.right, place.right);
+  EXPECT_EQ(cut->toolTip, longText);
+  EXPECT_EQ(cut->shown.substr(0, 6), "A text");
+  EXPECT_EQ(driver->Text(IDC_STATE), longText);
+
+  dlg.GetDlgItem(IDC_STATE)->SetWindowText("Short");
+  const std::vector<DialogDriver::TextPlace> shortPlaces = driver->TextPlaces();
+  const DialogDriver::TextPlace* whole = PlaceOf(shortPlaces, IDC_STATE);
+  ASSERT_NE(whole, nullptr);
+  EXPECT_FALSE(whole->cut);
+  EXPECT_EQ(whole->shown, "Short");
+  EXPECT_EQ(whole->toolTip, "");
+}
+
+// The template was laid out for a font whose captions fit their places: in a wider font the dialog unit
+// widens until they do, so that no caption is cut or runs into its neighbour.
+TEST(DialogUnitsTest, WidenUntilEveryCaptionOfTheTemplateFits) {
+  CLayerTestDlg small(IDD_SMALL);
+  ASSERT_TRUE(small.Create(IDD_SMALL));
+  CLayerTestDlg narrow(IDD_NARROW);
+  ASSERT_TRUE(narrow.Create(IDD_NARROW));
+  DialogDriver driver(narrow);
+
+  EXPECT_GT(BaseUnits(narrow).x, BaseUnits(small).x);  // the same font, 9 points
+  EXPECT_EQ(BaseUnits(narrow).y, BaseUnits(small).y);
+  const std::vector<DialogDriver::TextPlace> places = driver.TextPlaces();
+  for (const int id : {IDC_NARROW_TEXT, IDC_NARROW_CHECK}) {
+    SCOPED_TRACE(id);
+    const DialogDriver::TextPlace* place = PlaceOf(places, id);
+    ASSERT_NE(place, nullptr);
+    EXPECT_FALSE(place->cut);
+    EXPECT_LE(place->ink.right, place->place.right);
+  }
+  EXPECT_EQ(driver.ControlRect(IDC_NARROW_TEXT).right, Expected(6, 6, 40, 8, BaseUnits(narrow)).right);
 }
 
 TEST_F(DialogLayoutTest, ComboFieldIsLowerThanTheTemplateAndItsListOpensBelowIt) {

@@ -1,0 +1,95 @@
+// How wide a dialog unit must be for the template's texts, and cutting texts too long for their place.
+#include "platform/internal/TextFit.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+
+#include "platform/WinTypes.h"
+#include "platform/internal/Window.h"
+
+namespace platform {
+namespace {
+
+bool Has(DWORD style, DWORD flag) { return (style & flag) == flag; }
+
+bool IsTextStatic(const ControlTemplate& control) {
+  if (QString::fromStdString(control.windowClass).compare(QLatin1String("static"), Qt::CaseInsensitive) != 0) {
+    return false;
+  }
+  const DWORD type = control.style & SS_TYPEMASK;
+  return control.keyword != "ICON" && (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
+}
+
+// Pixels the control's caption needs on one line, 0 for a control whose caption is not fitted.
+int NeededWidth(const ControlTemplate& control, const QFontMetrics& metrics, int lineHeight, BaseUnits base) {
+  const QString text = QString::fromStdString(control.text);
+  if (text.isEmpty()) return 0;
+  if (IsTextStatic(control)) {
+    // Multi-line places wrap their text instead.
+    if (DluToPixelsY(control.cy, base) >= 2 * lineHeight) return 0;
+    const QString shown = Has(control.style, SS_NOPREFIX) ? text : WithoutMnemonics(text);
+    return metrics.horizontalAdvance(shown);
+  }
+  if (QString::fromStdString(control.windowClass).compare(QLatin1String("button"), Qt::CaseInsensitive) != 0) return 0;
+  const DWORD type = control.style & BS_TYPEMASK;
+  const bool check = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
+  const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+  if (!check && !radio) return 0;
+  // As the check box and radio button widgets size themselves: indicator, spacing and the caption.
+  QStyleOptionButton option;
+  option.fontMetrics = metrics;
+  option.text = text;
+  const QSize textSize = QApplication::style()->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, text).size();
+  return QApplication::style()
+      ->sizeFromContents(check ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &option, textSize, nullptr)
+      .width();
+}
+
+}  // namespace
+
+// Windows shows "&x" as an underlined x and "&&" as "&".
+QString WithoutMnemonics(const QString& text) {
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+BaseUnits BaseUnitsFittingTexts(const DialogTemplate& dialogTemplate, const QFont& font) {
+  BaseUnits base = BaseUnitsOf(font);
+  const QFontMetrics metrics(font);
+  for (const ControlTemplate& control : dialogTemplate.controls) {
+    const int needed = NeededWidth(control, metrics, metrics.height(), base);
+    if (needed <= 0 || control.cx <= 0) continue;
+    // The smallest width of a unit at which MulDiv(cx, x, 4), rounded half up, reaches the needed pixels.
+    const int x = (4 * needed - 2 + control.cx - 1) / control.cx;
+    base.x = std::max(base.x, x);
+  }
+  return base;
+}
+
+bool IsOneLinePlace(const HWND__& window, const QLabel& label) {
+  const QRect place = window.templateRect;
+  return !place.isEmpty() && place.height() < 2 * label.fontMetrics().height();
+}
+
+void ShowOneLineText(QLabel& label, const QString& display, const QString& plain) {
+  label.setWordWrap(false);
+  const int room = label.contentsRect().width();
+  const QFontMetrics metrics = label.fontMetrics();
+  if (metrics.horizontalAdvance(plain) <= room) {
+    label.setText(display);
+    label.setToolTip(QString());
+    return;
+  }
+  label.setText(metrics.elidedText(plain, Qt::ElideRight, room));
+  label.setToolTip(plain);
+}
+
+}  // namespace platform
