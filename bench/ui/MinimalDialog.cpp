@@ -31,6 +31,6 @@ int main(int argc, char** argv) {
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel("Velmora"));
   FirstPaintExit probe;
-  dialog.installEventFilter(&probe);
+  if (qEnvironmentVariableIsSet("VELMORA_EXIT_ON_FIRST_PAINT")) dialog.installEventFilter(&probe);
   return dialog.exec();
 }

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QPointer>
 #include <clocale>
 #include <filesystem>
@@ -108,6 +109,13 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   // Modal loops are the program's own; closing a window never ends the application by itself.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(CreateDialogStyle());
+  // A dialog's controls look the same whether its window is active or not, so activation repaints nothing.
+  QPalette palette = QApplication::palette();
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto colorRole = static_cast<QPalette::ColorRole>(role);
+    palette.setBrush(QPalette::Inactive, colorRole, palette.brush(QPalette::Active, colorRole));
+  }
+  QApplication::setPalette(palette);
   return app;
 }
 
