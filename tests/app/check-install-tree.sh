@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs a build into a staging folder under /usr, as its package does, and checks what a desktop finds there:
-# the metainfo with its desktop entry, the program the entry starts, its icon in every size, and the man page.
+# the metainfo with its desktop entry, the program the entry starts, its icon in every size, the man page, the licence.
 # Usage: check-install-tree.sh BUILD_DIR STAGING_DIR APP_ID
 set -eu
 build=$1 stage=$2 app_id=$3
@@ -37,4 +37,5 @@ for option in help version; do
   gzip -dc "$page" | grep -q -- "-\\\\-$option" || fail "the man page does not document --$option"
 done
 
+grep -q '^License: MIT$' "$usr/share/doc/velmora/copyright" || fail "no MIT licence in the copyright file"
 echo "install tree under $usr: complete"
