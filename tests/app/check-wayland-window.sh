@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs the program natively on a headless Wayland compositor (weston) until its window's first paint, and checks the
-# app id it gives its window: the name of its desktop entry, by which the shell finds its name and icon.
+# Runs the program as a Wayland session starts it, natively on a headless compositor (weston), until its window's
+# first paint, and checks the app id it gives its window: the name of its desktop entry, by which the shell finds
+# the program's name and icon.
 # Usage: check-wayland-window.sh PROGRAM APP_ID
 set -eu
 program=$1 app_id=$2
@@ -21,9 +22,10 @@ until [ -S "$XDG_RUNTIME_DIR/wayland-test" ]; do
   sleep 0.1
 done
 
-# The protocol log of the program's side shows what it asks of the compositor.
+# A Wayland session's environment, no platform chosen: Qt picks Wayland by itself. The protocol log of the
+# program's side shows what it asks of the compositor.
 status=0
-requests=$(env -u DISPLAY WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+requests=$(env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-test WAYLAND_DEBUG=client \
   VELMORA_EXIT_ON_FIRST_PAINT=1 timeout 60 "$program" 2>&1 >/dev/null) || status=$?
 [ $status -eq 0 ] || fail "the program did not paint its window on Wayland (exit $status)"
 echo "$requests" | grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" ||
