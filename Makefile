@@ -37,5 +37,14 @@ screenshots: deps $(TEST_DIR)/build.ninja
 	QT_QPA_PLATFORM=offscreen VELMORA_SCREENSHOT_DIR=$(CURDIR)/docs ASAN_OPTIONS=detect_leaks=0 \
 	  $(TEST_DIR)/tests/ui/screenshots/Velmora --gtest_filter='*WritesScreenshots*'
 
+# The Debian package, from the release build: build/release/velmora_<version>_<arch>.deb.
+.PHONY: package lintian
+package: build
+	cmake --build $(REL_DIR) --target package
+
+# The package checked as Debian's archive would: any lintian error or warning fails.
+lintian: package
+	lintian --fail-on error,warning --display-info $(REL_DIR)/velmora_*.deb
+
 clean:
 	rm -rf build

@@ -14,6 +14,7 @@ namespace {
 struct Registration {
   std::string_view scriptName;
   std::span<const EmbeddedFileRecord> files;
+  std::span<const EmbeddedIconImage> iconImages;
 };
 
 // Filled during static initialisation, before main; a function-local static so that order does not matter.
@@ -52,8 +53,9 @@ ResourceSet ParseRegistered() {
 
 }  // namespace
 
-EmbeddedScriptRegistrar::EmbeddedScriptRegistrar(std::string_view scriptName, std::span<const EmbeddedFileRecord> files) {
-  Registrations().push_back({scriptName, files});
+EmbeddedScriptRegistrar::EmbeddedScriptRegistrar(std::string_view scriptName, std::span<const EmbeddedFileRecord> files,
+                                                 std::span<const EmbeddedIconImage> iconImages) {
+  Registrations().push_back({scriptName, files, iconImages});
 }
 
 const ResourceSet& Resources() {
@@ -69,6 +71,17 @@ std::optional<std::string_view> EmbeddedFile(std::string_view name) {
     }
   }
   return std::nullopt;
+}
+
+std::vector<std::string_view> IconImages(int iconId) {
+  std::vector<std::string_view> images;
+  for (const Registration& r : Registrations()) {
+    for (const EmbeddedIconImage& image : r.iconImages) {
+      if (image.iconId != iconId) continue;
+      if (const auto data = EmbeddedFile(image.name)) images.push_back(*data);
+    }
+  }
+  return images;
 }
 
 }  // namespace platform

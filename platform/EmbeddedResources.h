@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/ResourceTemplate.h"
 
@@ -17,15 +18,24 @@ const ResourceSet& Resources();
 // A file the script includes or names (icon, help text, ...), by the name the script gives it; nothing if none.
 std::optional<std::string_view> EmbeddedFile(std::string_view name);
 
+// The PNG images the build added to an icon of the script (ICON_IMAGES of velmora_add_resource_script), in order.
+std::vector<std::string_view> IconImages(int iconId);
+
 // What the generated source of velmora_add_resource_script registers: the script's name and every embedded file.
 struct EmbeddedFileRecord {
   std::string_view name;
   std::string_view data;
 };
 
+struct EmbeddedIconImage {
+  int iconId;
+  std::string_view name;  // one of the embedded files
+};
+
 class EmbeddedScriptRegistrar {
  public:
-  EmbeddedScriptRegistrar(std::string_view scriptName, std::span<const EmbeddedFileRecord> files);
+  EmbeddedScriptRegistrar(std::string_view scriptName, std::span<const EmbeddedFileRecord> files,
+                          std::span<const EmbeddedIconImage> iconImages = {});
 };
 
 }  // namespace platform

@@ -1,10 +1,13 @@
-// The program's entry point: the application object's InitInstance, then its message loop if it asks for one.
+// The program's entry point: --help and --version, or InitInstance and then a message loop if it asks for one.
 #include <cstdio>
+#include <optional>
 
 #include "platform/WinApp.h"
 #include "platform/internal/Application.h"
+#include "platform/internal/ProgramIdentity.h"
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> answered = platform::AnswerInformationOptions(argc, argv)) return *answered;
   const auto application = platform::CreateApplication(argc, argv);
   CWinApp* app = AfxGetApp();
   if (app == nullptr) {

@@ -1,5 +1,5 @@
 // velmora_rc_check: reads a resource script at build time (bad syntax fails the build with file and line) and
-// writes the C++ source that embeds the script, its headers and the files it names into the program.
+// writes the C++ source that embeds the script, its headers, the files it names and more sizes of its icons.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ResourceScript.h"
@@ -20,6 +21,7 @@ struct Options {
   fs::path script;
   std::vector<fs::path> includeDirs;
   std::vector<fs::path> extraFiles;
+  std::vector<std::pair<std::string, fs::path>> iconImages;  // icon (number or symbol), PNG file
   fs::path output;
   fs::path depfile;
 };
@@ -96,6 +98,28 @@ std::string DepfileEscape(const std::string& path) {
   return out;
 }
 
+// The name a file given on the command line is embedded under: its path from the script's folder, or its file
+// name if it lies elsewhere.
+std::string EmbeddedName(const fs::path& file, const fs::path& scriptDir) {
+  const fs::path relative = fs::absolute(file).lexically_normal().lexically_relative(scriptDir);
+  const bool inside = !relative.empty() && relative.begin()->string() != "..";
+  return platform::NormalizeResourcePath(inside ? relative.generic_string() : file.filename().string());
+}
+
+// The icon an --icon-image names, by number or by a symbol the script defines, if the script has that icon.
+std::optional<int> IconNumber(const std::string& icon, const platform::ResourceSet& resources) {
+  int id = 0;
+  if (const auto symbol = resources.symbols.find(icon); symbol != resources.symbols.end()) {
+    id = static_cast<int>(symbol->second);
+  } else if (!icon.empty() && icon.find_first_not_of("0123456789") == std::string::npos && icon.size() < 6) {
+    id = std::stoi(icon);
+  } else {
+    return std::nullopt;
+  }
+  if (resources.iconFiles.count(id) == 0) return std::nullopt;
+  return id;
+}
+
 bool WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
@@ -111,6 +135,11 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       options.includeDirs.emplace_back(argv[++i]);
     } else if (arg == "--file" && hasValue) {
       options.extraFiles.emplace_back(argv[++i]);
+    } else if (arg == "--icon-image" && hasValue) {
+      const std::string value = argv[++i];
+      const std::size_t equals = value.find('=');
+      if (equals == 0 || equals == std::string::npos || equals + 1 == value.size()) return std::nullopt;
+      options.iconImages.emplace_back(value.substr(0, equals), value.substr(equals + 1));
     } else if (arg == "--output" && hasValue) {
       options.output = argv[++i];
     } else if (arg == "--depfile" && hasValue) {
@@ -130,7 +159,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
 int main(int argc, char** argv) {
   const std::optional<Options> options = ParseArguments(argc, argv);
   if (!options) {
-    std::cerr << "usage: velmora_rc_check SCRIPT.rc [-I DIR]... [--file FILE]... [--output OUT.cpp [--depfile OUT.d]]\n";
+    std::cerr << "usage: velmora_rc_check SCRIPT.rc [-I DIR]... [--file FILE]... [--icon-image ICON=FILE.png]...\n"
+                 "                        [--output OUT.cpp [--depfile OUT.d]]\n";
     return 2;
   }
   const std::string scriptName = options->script.string();
@@ -188,10 +218,29 @@ int main(int argc, char** argv) {
       std::cerr << extra.string() << ": cannot read the file to embed\n";
       return 1;
     }
-    const fs::path relative = fs::absolute(extra).lexically_normal().lexically_relative(scriptDir);
-    const bool inside = !relative.empty() && relative.begin()->string() != "..";
-    embedded.emplace(platform::NormalizeResourcePath(inside ? relative.generic_string() : extra.filename().string()),
-                     FoundFile{extra, *data});
+    embedded.emplace(EmbeddedName(extra, scriptDir), FoundFile{extra, *data});
+  }
+
+  // More sizes of an icon, as PNG images beside the icon file.
+  std::vector<std::pair<int, std::string>> iconImages;  // icon number, embedded name
+  for (const auto& [icon, file] : options->iconImages) {
+    const std::optional<int> id = IconNumber(icon, resources);
+    if (!id) {
+      std::cerr << file.string() << ": " << scriptName << " has no icon " << icon << " for this image\n";
+      return 1;
+    }
+    const std::optional<std::string> data = ReadFile(file);
+    if (!data) {
+      std::cerr << file.string() << ": cannot read the file to embed\n";
+      return 1;
+    }
+    if (data->compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) {
+      std::cerr << file.string() << ": an icon image must be a PNG image\n";
+      return 1;
+    }
+    const std::string name = EmbeddedName(file, scriptDir);
+    embedded.emplace(name, FoundFile{file, *data});
+    iconImages.emplace_back(*id, name);
   }
 
   if (options->output.empty()) return 0;
@@ -203,7 +252,15 @@ int main(int argc, char** argv) {
   for (const auto& [name, file] : embedded) {
     source += "    {" + Literal(name) + ",\n    {" + Literal(file.data) + ", " + std::to_string(file.data.size()) + "}},\n";
   }
-  source += "};\n\nconst platform::EmbeddedScriptRegistrar kRegistrar(" + Literal(baseName) + ", kFiles);\n\n}  // namespace\n";
+  source += "};\n\n";
+  if (iconImages.empty()) {
+    source += "const platform::EmbeddedScriptRegistrar kRegistrar(" + Literal(baseName) + ", kFiles);\n";
+  } else {
+    source += "constexpr platform::EmbeddedIconImage kIconImages[] = {\n";
+    for (const auto& [id, name] : iconImages) source += "    {" + std::to_string(id) + ", " + Literal(name) + "},\n";
+    source += "};\n\nconst platform::EmbeddedScriptRegistrar kRegistrar(" + Literal(baseName) + ", kFiles, kIconImages);\n";
+  }
+  source += "\n}  // namespace\n";
   if (!WriteFile(options->output, source)) {
     std::cerr << options->output.string() << ": cannot write\n";
     return 1;

@@ -19,16 +19,20 @@ target_sources(velmora_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PrintfFormat.cpp)
 target_link_libraries(velmora_platform PUBLIC velmora_resource_script)
 
-# velmora_add_resource_script(<target> SCRIPT <file.rc> [INCLUDE_DIRS dirs...] [FILES files...] [DEPENDS files...])
+# velmora_add_resource_script(<target> SCRIPT <file.rc> [INCLUDE_DIRS dirs...] [FILES files...]
+#                             [ICON_IMAGES <icon> images.png...] [DEPENDS files...])
 # Checks the script at build time (bad syntax fails the build with file and line) and builds it into <target>
 # with the headers it includes and the files it names (searched in the script's folder, then INCLUDE_DIRS).
-# FILES are embedded as well, named relative to the script's folder. The embedded files go in as object files, so
+# FILES are embedded as well, named relative to the script's folder. ICON_IMAGES adds PNG images to the script's
+# icon <icon> (its number or symbol): sizes its icon file lacks, for window icons that stay sharp when large; an
+# image of a size the icon file has is not used. The embedded files go in as object files, so
 # they are linked even when <target> is a static or interface library that nothing references by name.
 # <target> must use the keyword form of target_link_libraries.
 function(velmora_add_resource_script target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SCRIPT" "INCLUDE_DIRS;FILES;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SCRIPT" "INCLUDE_DIRS;FILES;ICON_IMAGES;DEPENDS")
   if(NOT arg_SCRIPT OR arg_UNPARSED_ARGUMENTS)
-    message(FATAL_ERROR "velmora_add_resource_script(<target> SCRIPT <file.rc> [INCLUDE_DIRS ...] [FILES ...] [DEPENDS ...])")
+    message(FATAL_ERROR "velmora_add_resource_script(<target> SCRIPT <file.rc> [INCLUDE_DIRS ...] [FILES ...] "
+                        "[ICON_IMAGES <icon> images.png...] [DEPENDS ...])")
   endif()
   get_filename_component(script "${arg_SCRIPT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   set(args "${script}")
@@ -42,6 +46,14 @@ function(velmora_add_resource_script target)
     list(APPEND args --file "${file}")
     list(APPEND files "${file}")
   endforeach()
+  if(arg_ICON_IMAGES)
+    list(POP_FRONT arg_ICON_IMAGES icon)
+    foreach(file IN LISTS arg_ICON_IMAGES)
+      get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+      list(APPEND args --icon-image "${icon}=${file}")
+      list(APPEND files "${file}")
+    endforeach()
+  endif()
 
   set(generated "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp")
   add_custom_command(

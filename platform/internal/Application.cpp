@@ -15,6 +15,7 @@
 #include "platform/internal/ControlWidgets.h"
 #include "platform/internal/HelpWindow.h"
 #include "platform/internal/KeyCodes.h"
+#include "platform/internal/ProgramIdentity.h"
 #include "platform/internal/Window.h"
 
 namespace platform {
@@ -106,6 +107,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   // Qt takes the locale from the environment; numbers are printed and read the "C" way.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QString::fromStdString(ExecutableName()));
+  ApplyProgramInfo();
   // Modal loops are the program's own; closing a window never ends the application by itself.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(CreateDialogStyle());

@@ -1,4 +1,4 @@
-// Loads icon resources from the embedded .ico files, every image size of each, once per number.
+// Loads icon resources from the embedded .ico files and the larger images the build adds, once per number.
 #include "platform/internal/Icons.h"
 
 #include <QBuffer>
@@ -42,6 +42,15 @@ QIcon ReadIcon(std::string_view bytes) {
   return icon;
 }
 
+// The build's extra images fill in the sizes the icon file lacks; the icon file's own images stay as they are.
+void AddMissingSizes(QIcon& icon, const std::vector<std::string_view>& images) {
+  const QList<QSize> own = icon.availableSizes();
+  for (const std::string_view png : images) {
+    const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
+    if (!image.isNull() && !own.contains(image.size())) icon.addPixmap(QPixmap::fromImage(image));
+  }
+}
+
 }  // namespace
 
 HICON LoadIconResource(UINT id) {
@@ -55,6 +64,7 @@ HICON LoadIconResource(UINT id) {
   if (!bytes) return nullptr;
   QIcon icon = ReadIcon(*bytes);
   if (icon.isNull()) return nullptr;
+  AddMissingSizes(icon, IconImages(static_cast<int>(id)));
 
   if (cache.empty()) qAddPostRoutine(ClearIconCache);
   auto& slot = cache[id];

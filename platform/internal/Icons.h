@@ -11,7 +11,8 @@ struct HICON__ {
 
 namespace platform {
 
-// The icon resource of that number (every image of its .ico file), or null if there is none.
+// The icon resource of that number (every image of its .ico file, and the PNG images the build added for sizes
+// the file lacks), or null if there is none.
 // Icons live until the application object goes.
 HICON LoadIconResource(UINT id);
 

@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "LayerTestDialog.h"
 #include "platform/testing/DialogDriver.h"
+#include "platform/testing/WindowIcon.h"
 
 namespace {
 
 constexpr unsigned kIconRed = 0xC81E1E;  // the inner square of the tests' icon at 32 x 32
+constexpr unsigned kIconGreen = 0x1EC81E;  // the image the build adds to the icon at 64 x 64 (its 32 x 32 one is blue)
 constexpr unsigned kWhite = 0xFFFFFF;    // the icon's border
 
 // Dialog units to pixels the way the expected values are worked out here: a * b / c rounded half up.
@@ -206,6 +209,15 @@ TEST_F(DialogLayoutTest, IconsAreLoadedOnceAndSetInBothSizes) {
   EXPECT_EQ(dlg.GetIcon(FALSE), icon);
   EXPECT_TRUE(driver->HasWindowIcon());
   EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), 16);
+}
+
+TEST_F(DialogLayoutTest, WindowIconGetsTheLargerImagesTheBuildAddsAndKeepsTheIconFilesOwn) {
+  HICON icon = AfxGetApp()->LoadIcon(IDI_LAYER_TEST);
+  dlg.SetIcon(icon, TRUE);
+  dlg.SetIcon(icon, FALSE);
+  EXPECT_EQ(platform::testing::WindowIconSizes(dlg), (std::vector<int>{16, 32, 64}));
+  EXPECT_EQ(platform::testing::WindowIconCentre(dlg, 64), kIconGreen);
+  EXPECT_EQ(platform::testing::WindowIconCentre(dlg, 32), kIconRed);
 }
 
 }  // namespace

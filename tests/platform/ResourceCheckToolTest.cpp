@@ -86,4 +86,51 @@ TEST_F(ResourceCheckTool, GoodScriptBecomesASourceWithItsFilesAndDependencies) {
   }
 }
 
+TEST_F(ResourceCheckTool, IconImagesJoinTheirIconNamedBySymbolOrNumber) {
+  Write("ids.h", "#define IDR_ICON 7\n");
+  Write("app.ico", "ico");
+  Write("app.rc", "#include \"ids.h\"\nIDR_ICON ICON \"app.ico\"\n");
+  const std::string png("\x89PNG\r\n\x1a\n", 8);
+  Write("inc/big.png", png + "big");
+  Write("huge.png", png + "huge");
+  const ToolRun run = Check(Path("app.rc") + " --icon-image IDR_ICON=" + Path("inc/big.png") + " --icon-image 7=" +
+                            Path("huge.png") + " --output " + Path("app.cpp") + " --depfile " + Path("app.d"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string source = Read("app.cpp");
+  EXPECT_NE(source.find("kIconImages[] = {\n    {7, \"inc/big.png\"},\n    {7, \"huge.png\"},\n};"), std::string::npos)
+      << source;
+  EXPECT_NE(source.find("EmbeddedScriptRegistrar kRegistrar(\"app.rc\", kFiles, kIconImages)"), std::string::npos);
+  EXPECT_NE(source.find("{\"inc/big.png\",\n    {\"\\211PNG"), std::string::npos) << source;
+  const std::string deps = Read("app.d");
+  EXPECT_NE(deps.find(Path("inc/big.png")), std::string::npos) << deps;
+  EXPECT_NE(deps.find(Path("huge.png")), std::string::npos) << deps;
+}
+
+TEST_F(ResourceCheckTool, AnIconImageFailsTheBuildUnlessItIsAPngOfAnIconOfTheScript) {
+  Write("app.rc", "#define IDR_ICON 7\n#define IDR_OTHER 8\nIDR_ICON ICON \"app.ico\"\n");
+  Write("app.ico", "ico");
+  Write("good.png", std::string("\x89PNG\r\n\x1a\n", 8));
+  Write("plain.txt", "text");
+  struct Case {
+    const char* name;
+    std::string argument;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"unknown symbol", "IDR_NONE=" + Path("good.png"), "app.rc has no icon IDR_NONE for this image"},
+      {"symbol of no icon", "IDR_OTHER=" + Path("good.png"), "app.rc has no icon IDR_OTHER for this image"},
+      {"number of no icon", "9=" + Path("good.png"), "app.rc has no icon 9 for this image"},
+      {"not a PNG", "7=" + Path("plain.txt"), "an icon image must be a PNG image"},
+      {"missing file", "7=" + Path("gone.png"), "cannot read the file to embed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = Check(Path("app.rc") + " --icon-image " + c.argument + " --output " + Path("app.cpp"));
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(m_dir / "app.cpp"));
+  }
+  EXPECT_NE(Check(Path("app.rc") + " --icon-image =" + Path("good.png")).status, 0);
+}
+
 }  // namespace

@@ -1,0 +1,96 @@
+// Velmora's command line as a packager and a user meet it: --help and --version answer without a display, any other
+// argument is ignored and the window opens as it always does.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct ProgramRun {
+  int exitCode;
+  std::string output;
+};
+
+// Runs the program through the shell with the environment changes and redirections given, and reads its stdout.
+ProgramRun RunProgram(const std::string& environment, const std::string& arguments) {
+  const std::string command = "env " + environment + " " + VELMORA_PROGRAM + " " + arguments;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, ""};
+  std::string output;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  const int status = ::pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// No desktop at all: neither X11 nor Wayland, and no platform chosen.
+constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+
+const std::string kHelp = std::string("Usage: Velmora [options]\n") + VELMORA_SUMMARY +
+                          "\n"
+                          "\n"
+                          "Options:\n"
+                          "  -h, --help     Show this help and exit.\n"
+                          "  -v, --version  Show the version and exit.\n";
+const std::string kVersion = std::string("Velmora ") + VELMORA_VERSION + "\n";
+
+TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputWithoutADisplay) {
+  struct Case {
+    const char* name;
+    const char* arguments;
+    const std::string& expected;
+  };
+  const Case cases[] = {
+      {"--help", "--help", kHelp},
+      {"-h", "-h", kHelp},
+      {"--version", "--version", kVersion},
+      {"-v", "-v", kVersion},
+      {"help among ignored arguments", "notes.txt --frobnicate --help", kHelp},
+      {"version after a Qt option", "-style fusion --version", kVersion},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Standard error joins the output: nothing but the answer may appear.
+    const ProgramRun run = RunProgram(kNoDisplay, std::string(c.arguments) + " 2>&1");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, c.expected);
+  }
+}
+
+TEST(CommandLine, AnswerThatCannotBeWrittenFails) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const ProgramRun run = RunProgram(kNoDisplay, std::string(option) + " 2>/dev/null >/dev/full");
+    EXPECT_EQ(run.exitCode, 1);
+  }
+}
+
+// The window opens (the program leaves after its first paint) and nothing is printed.
+TEST(CommandLine, OtherArgumentsAreIgnoredAndTheWindowOpens) {
+  struct Case {
+    const char* name;
+    const char* arguments;
+  };
+  const Case cases[] = {
+      {"unknown option", "--frobnicate"},
+      {"file name", "notes.txt"},
+      {"Qt's -reverse, not -r -e -v...", "-reverse"},
+      {"--help after --", "-- --help"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunProgram("QT_QPA_PLATFORM=offscreen VELMORA_EXIT_ON_FIRST_PAINT=1",
+                               std::string(c.arguments) + " 2>/dev/null");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "");
+  }
+  // Without a display the same arguments get as far as looking for one, and fail there.
+  const ProgramRun run = RunProgram(kNoDisplay, "--frobnicate 2>&1");
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.output.find("platform plugin"), std::string::npos) << run.output;
+}
+
+}  // namespace

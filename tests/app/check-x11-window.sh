@@ -1,0 +1,36 @@
+#!/bin/sh
+# Starts the program on a virtual X server and reads its main window as task bars and switchers see it: the
+# WM_CLASS that the desktop entry's StartupWMClass must name, and the sizes of its icon (_NET_WM_ICON).
+# Usage: check-x11-window.sh PROGRAM DESKTOP_ENTRY
+set -eu
+if [ -z "${VELMORA_ON_X:-}" ]; then
+  VELMORA_ON_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+program=$1 entry=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+# The window is there once its icon is: the dialog sets it as it initialises. (xprop cuts long properties short
+# unless told a length.)
+tries=0
+until icons=$(xprop -len 1000000 -name Velmora -notype _NET_WM_ICON 2>/dev/null) && [ -n "$icons" ] &&
+      ! echo "$icons" | grep -q 'not found'; do
+  tries=$((tries + 1))
+  [ $tries -le 300 ] || fail "no window named Velmora with an icon within 30 seconds"
+  kill -0 $pid 2>/dev/null || fail "the program ended before its window appeared"
+  sleep 0.1
+done
+
+class=$(xprop -name Velmora -notype WM_CLASS | sed 's/^WM_CLASS = //')
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+echo "WM_CLASS: $class; the desktop entry's StartupWMClass: $wm_class"
+[ "$class" = "\"$wm_class\", \"$wm_class\"" ] || fail "WM_CLASS $class does not lead to the desktop entry"
+
+sizes=$(echo "$icons" | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' ')
+echo "window icon sizes: $sizes"
+for size in 16 32 48 64 128 256; do
+  echo " $sizes" | grep -q " ${size}x${size} " || fail "the window icon has no ${size}x${size} image"
+done

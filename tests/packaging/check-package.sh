@@ -1,0 +1,24 @@
+#!/bin/sh
+# Builds the Debian package of a build with CPack and checks it as Debian's archive would: lintian, with any error
+# or warning failing; then what dpkg-shlibdeps found and what the package holds.
+# Usage: check-package.sh CPACK_CONFIG OUTPUT_DIR APP_ID
+set -eu
+config=$1 out=$2 app_id=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$out"
+cpack -G DEB --config "$config" -B "$out" >"$out.log" 2>&1 || { cat "$out.log"; fail "cpack"; }
+deb=$(ls "$out"/velmora_*.deb)
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins; do
+  echo "$depends" | grep -q "$library" || fail "Depends lacks $library"
+done
+contents=$(dpkg-deb -c "$deb")
+for file in ./usr/bin/Velmora ./usr/share/applications/$app_id.desktop \
+    ./usr/share/doc/velmora/copyright ./usr/share/doc/velmora/changelog.gz ./usr/share/man/man1/Velmora.1.gz; do
+  echo "$contents" | grep -q " $file\$" || fail "the package lacks $file"
+done
+echo "$deb: lintian clean"
