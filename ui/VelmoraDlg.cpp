@@ -88,10 +88,15 @@ BOOL CVelmoraDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
   const UINT nId = LOWORD(wParam);
   const UINT nCode = HIWORD(wParam);
-  // The per-row resolution and rec-time combos are routed here rather than through the map.
-  if (nId >= 1300 && nId <= 1399 && nCode == CBN_SELCHANGE) {
+  // The per-row resolution and rec-time combos are routed here rather than through the map, by ranges
+  // of numbers wider than the sixteen rows use.
+  constexpr UINT kResolutionRangeFirst = 1300;
+  constexpr UINT kResolutionRangeLast = 1399;
+  constexpr UINT kRecTimeRangeFirst = 1400;
+  constexpr UINT kRecTimeRangeLast = 1499;
+  if (nId >= kResolutionRangeFirst && nId <= kResolutionRangeLast && nCode == CBN_SELCHANGE) {
     OnRowResolution(static_cast<int>(nId));
-  } else if (nId >= 1400 && nId <= 1499 && nCode == CBN_SELCHANGE) {
+  } else if (nId >= kRecTimeRangeFirst && nId <= kRecTimeRangeLast && nCode == CBN_SELCHANGE) {
     OnRowRecTime(static_cast<int>(nId));
   }
   return CDialog::OnCommand(wParam, lParam);

@@ -1,6 +1,8 @@
 // The main dialog: sixteen camera rows, the All row, the video format and the calculation panel.
 #pragma once
 
+#include <span>
+
 #include "model/CameraTable.h"
 #include "model/CapacityCalc.h"
 #include "model/FrameAllocator.h"
@@ -117,7 +119,7 @@ class CVelmoraDlg : public CDialog {
   void OnFrameReleased(int nRow);
   void ReleaseCameraTable();
   void EmptyCombo(int nId);
-  void FillCombo(int nId, const CString* pTexts, int nCount, int nDataOffset, int nSelection);
+  void FillCombo(int nId, std::span<const CString> texts, int nDataOffset, int nSelection);
   LRESULT SendItem(int nId, UINT nMsg, WPARAM wParam = 0, LPARAM lParam = 0);
   void SetItemText(int nId, LPCTSTR pszText);
   CString GetItemText(int nId);

@@ -1,4 +1,6 @@
 // The main dialog's start-up: choice lists, limits, start-up settings and the NTSC/PAL switch.
+#include <iterator>
+
 #include "model/VelmoraTypes.h"
 #include "ui/VelmoraDlg.h"
 #include "ui/resource.h"
@@ -31,7 +33,7 @@ BOOL CVelmoraDlg::OnInitDialog() {
   m_strQuality[2] = "Normal";
   m_strQuality[3] = "Low";
   m_strQuality[4] = "Lowest";
-  for (int i = 0; i < 24; ++i) m_strRecTime[i].Format("%dH", i + 1);
+  for (int i = 0; i < static_cast<int>(std::size(m_strRecTime)); ++i) m_strRecTime[i].Format("%dH", i + 1);
 
   SendItem(IDC_MONTHS, EM_LIMITTEXT, 3);
   SendItem(IDC_DAYS, EM_LIMITTEXT, 3);
@@ -96,10 +98,10 @@ void CVelmoraDlg::EmptyCombo(int nId) {
 
 // Inserts the texts at positions 0.. with item data position + nDataOffset, then selects
 // nSelection (-1 leaves the combo blank).
-void CVelmoraDlg::FillCombo(int nId, const CString* pTexts, int nCount, int nDataOffset, int nSelection) {
-  for (int nPos = 0; nPos < nCount; ++nPos) {
+void CVelmoraDlg::FillCombo(int nId, std::span<const CString> texts, int nDataOffset, int nSelection) {
+  for (int nPos = 0; nPos < static_cast<int>(texts.size()); ++nPos) {
     SendItem(nId, CB_INSERTSTRING, static_cast<WPARAM>(nPos),
-             reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(pTexts[nPos])));
+             reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(texts[static_cast<std::size_t>(nPos)])));
     SendItem(nId, CB_SETITEMDATA, static_cast<WPARAM>(nPos), nPos + nDataOffset);
   }
   SendItem(nId, CB_SETCURSEL, static_cast<WPARAM>(nSelection));
@@ -107,34 +109,35 @@ void CVelmoraDlg::FillCombo(int nId, const CString* pTexts, int nCount, int nDat
 
 void CVelmoraDlg::FillQualityCombos() {
   EmptyCombo(IDC_ALL_QUALITY);
-  FillCombo(IDC_ALL_QUALITY, m_strQuality, 5, 0, -1);
+  FillCombo(IDC_ALL_QUALITY, m_strQuality, 0, -1);
   for (int i = 0; i < kRows; ++i) EmptyCombo(IDC_QUALITY_1 + i);
-  for (int i = 0; i < kRows; ++i) FillCombo(IDC_QUALITY_1 + i, m_strQuality, 5, 0, 0);
+  for (int i = 0; i < kRows; ++i) FillCombo(IDC_QUALITY_1 + i, m_strQuality, 0, 0);
 }
 
 void CVelmoraDlg::FillRecTimeCombos() {
   // The hours' item data starts at 1: position 0 is 1H.
   EmptyCombo(IDC_ALL_RECTIME);
-  FillCombo(IDC_ALL_RECTIME, m_strRecTime, 24, 1, -1);
+  FillCombo(IDC_ALL_RECTIME, m_strRecTime, 1, -1);
   for (int i = 0; i < kRows; ++i) EmptyCombo(IDC_RECTIME_1 + i);
-  for (int i = 0; i < kRows; ++i) FillCombo(IDC_RECTIME_1 + i, m_strRecTime, 24, 1, 0);
+  for (int i = 0; i < kRows; ++i) FillCombo(IDC_RECTIME_1 + i, m_strRecTime, 1, 0);
 }
 
 void CVelmoraDlg::FillResolutionCombos(int nFormat) {
-  const CString* pTexts = nFormat == VIDEO_NTSC ? m_strResolutionNtsc : m_strResolutionPal;
+  const std::span<const CString> texts = nFormat == VIDEO_NTSC ? std::span<const CString>(m_strResolutionNtsc)
+                                                                : std::span<const CString>(m_strResolutionPal);
   EmptyCombo(IDC_ALL_RESOLUTION);
-  FillCombo(IDC_ALL_RESOLUTION, pTexts, 3, 0, -1);
+  FillCombo(IDC_ALL_RESOLUTION, texts, 0, -1);
   for (int i = 0; i < kRows; ++i) EmptyCombo(IDC_RESOLUTION_1 + i);
   for (int i = 0; i < kRows; ++i) {
-    FillCombo(IDC_RESOLUTION_1 + i, pTexts, 3, 0, 0);
+    FillCombo(IDC_RESOLUTION_1 + i, texts, 0, 0);
     m_pCameraTable->SetResolution(i, static_cast<int>(SendItem(IDC_RESOLUTION_1 + i, CB_GETCURSEL)));
   }
 }
 
 void CVelmoraDlg::ResetResolutionCombos() {
   EmptyCombo(IDC_ALL_RESOLUTION);
-  FillCombo(IDC_ALL_RESOLUTION, m_strResolutionNtsc, 3, 0, -1);
+  FillCombo(IDC_ALL_RESOLUTION, m_strResolutionNtsc, 0, -1);
   for (int i = 0; i < kRows; ++i) EmptyCombo(IDC_RESOLUTION_1 + i);
-  for (int i = 0; i < kRows; ++i) FillCombo(IDC_RESOLUTION_1 + i, m_strResolutionNtsc, 3, 0, 0);
+  for (int i = 0; i < kRows; ++i) FillCombo(IDC_RESOLUTION_1 + i, m_strResolutionNtsc, 0, 0);
   UpdateTableFromControls();
 }
