@@ -46,10 +46,10 @@ class MainDialogTest : public ::testing::Test {
 
   static int Row(int base, int row) { return base + row - 1; }
 
-  // Leaves only the given row in use.
+  // Leaves only the given row in use, whichever rows were in use before.
   void UseOnlyRow(int row) {
     for (int n = 1; n <= 16; ++n) {
-      if (n != row) Driver().Click(Row(IDC_USE_1, n));
+      if (Driver().IsChecked(Row(IDC_USE_1, n)) != (n == row)) Driver().Click(Row(IDC_USE_1, n));
     }
   }
 
@@ -69,6 +69,17 @@ class MainDialogTest : public ::testing::Test {
     Driver().SelectItem(IDC_ALL_RESOLUTION, 1);
     Driver().SelectItem(IDC_RESOLUTION_1, 2);
     Driver().DragSlider(IDC_ALL_FRAME_SLIDER, Driver().SliderMax(IDC_ALL_FRAME_SLIDER));
+  }
+
+  // Only `row` in use, "High", 2H, at 25 fps on 352x240 (NTSC) or 5 fps on 704x576 (PAL): either way
+  // 139 KB/s and 2 x 139 x 3600 / 1000 = 1000 MB, exactly 1.00 GBytes a day. Call it in the format wanted.
+  void SetUpOneGigabyteADay(int row) {
+    const bool pal = Driver().IsChecked(IDC_PAL);
+    UseOnlyRow(row);
+    Driver().SelectItem(Row(IDC_QUALITY_1, row), 1);
+    Driver().SelectItem(Row(IDC_RECTIME_1, row), 1);
+    if (pal) Driver().SelectItem(Row(IDC_RESOLUTION_1, row), 2);
+    Driver().DragSlider(Row(IDC_FRAME_SLIDER_1, row), pal ? 5 : 25);
   }
 
   // One channel at 352x240, "Normal", 30 fps, 24H: 10.281 GBytes a day.
