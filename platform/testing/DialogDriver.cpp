@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 #include "platform/internal/HelpWindow.h"
@@ -320,10 +321,13 @@ void DialogDriver::WheelSlider(int id, int steps) {
   auto* slider = ControlAs<QSlider>(m_dialog, id);
   if (slider == nullptr) return;
   const QPointF local = slider->rect().center();
-  QWheelEvent wheel(local, slider->mapToGlobal(local), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(slider, &wheel);
-  LetTheLoopTurn();
+  // A wheel reports each notch as an event of its own, as a user's turn arrives.
+  for (int notch = 0; notch < std::abs(steps); ++notch) {
+    QWheelEvent wheel(local, slider->mapToGlobal(local), QPoint(), QPoint(0, steps > 0 ? 120 : -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(slider, &wheel);
+    LetTheLoopTurn();
+  }
 }
 
 void DialogDriver::ClickCloseBox() {

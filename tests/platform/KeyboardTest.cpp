@@ -103,16 +103,21 @@ TEST_F(KeyboardTest, EnterClicksTheDefaultPushButtonOrTheFocusedOne) {
   struct Case {
     const char* name;
     int focus;
+    unsigned modifiers;
     std::vector<std::string> commands;
     bool ends;
   };
   const Case cases[] = {
-      {"from an edit: the default button, OK", IDC_TEXT, {"OnCommand 1 0"}, true},
-      {"from a push button: that button", IDC_APPLY, {"OnCommand 1060 0", "clicked 1060"}, false},
+      {"from an edit: the default button, OK", IDC_TEXT, DialogDriver::kNoModifier, {"OnCommand 1 0"}, true},
+      {"from a push button: that button", IDC_APPLY, DialogDriver::kNoModifier, {"OnCommand 1060 0", "clicked 1060"}, false},
+      {"keypad Enter from an edit", IDC_TEXT, DialogDriver::kKeypad, {"OnCommand 1 0"}, true},
+      {"keypad Enter from a push button", IDC_APPLY, DialogDriver::kKeypad, {"OnCommand 1060 0", "clicked 1060"}, false},
   };
   for (const Case& c : cases) {
     Open();
-    driver->PressKey(c.focus, VK_RETURN);
+    driver->PressKey(c.focus, VK_RETURN, c.modifiers);
+    // The keypad's Enter is the same virtual key as the main one.
+    EXPECT_EQ(dlg->keys, std::vector<int>{VK_RETURN}) << c.name;
     EXPECT_EQ(Commands(), c.commands) << c.name;
     EXPECT_EQ(driver->Ended(), c.ends) << c.name;
     if (c.ends) {

@@ -1,5 +1,6 @@
 // The Calculate command: its checks and messages in their order, both modes and the results display.
 #include <string>
+#include <vector>
 
 #include "MainDialogFixture.h"
 
@@ -15,6 +16,10 @@ TEST_F(MainDialogTest, RecordingTimeOfTheWorkedExample) {
       {"5", "  11.7 hour(s)"},
       {"0", "  "},
       {"1000", "3 month(s) 7 day(s) 6.4 hour(s)"},
+      {"11", " 1 day(s) 1.7 hour(s)"},    // 1.07 days: the days part is the whole of it
+      {"20", " 1 day(s) 22.7 hour(s)"},   // 1.95 days: truncated, not rounded
+      {"320", "1 month(s) 1 day(s) 3.0 hour(s)"},  // 31 days and 1.289 GB: exactly one day after the month
+      {"360", "1 month(s) 5 day(s) 0.4 hour(s)"},  // 35 days and 0.165 GB: under an hour, still shown
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.disk);
@@ -22,6 +27,69 @@ TEST_F(MainDialogTest, RecordingTimeOfTheWorkedExample) {
     EXPECT_EQ(Driver().Text(IDC_RESULT_PER_DAY), "10.28 GBytes");
     EXPECT_EQ(Driver().Text(IDC_RESULT_RECTIME), c.recTime);
     EXPECT_EQ(Driver().Text(IDC_RESULT_HDDSIZE), "");
+  }
+  EXPECT_TRUE(m_boxes.entries.empty());
+}
+
+// Exactly 1.00 GBytes a day on the last camera, under NTSC and then under PAL: whole days leave a zero hour
+// part, which is not shown, and months and days below one are not shown either.
+TEST_F(MainDialogTest, RecordingTimeWithAZeroHourPart) {
+  struct Case {
+    const char* disk;
+    const char* recTime;
+  };
+  const Case cases[] = {
+      {"1", " 1 day(s) "},
+      {"30", " 30 day(s) "},  // 30.0 days are not yet a month
+      {"31", "1 month(s) 1 day(s) "},
+      {"59", "1 month(s) 29 day(s) "},
+      {"60", "2 month(s)  "},
+  };
+  for (const int format : {IDC_NTSC, IDC_PAL}) {
+    SCOPED_TRACE(format == IDC_PAL ? "PAL" : "NTSC");
+    Driver().Click(format);
+    SetUpOneGigabyteADay(16);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.disk);
+      CalculateRecTime(c.disk);
+      EXPECT_EQ(Driver().Text(IDC_RESULT_PER_DAY), "1.00 GBytes");
+      EXPECT_EQ(Driver().Text(IDC_RESULT_RECTIME), c.recTime);
+    }
+  }
+  EXPECT_TRUE(m_boxes.entries.empty());
+}
+
+// All sixteen at the largest picture, "Highest", 24H, at their share: under NTSC 7 fps, 50323 x 7 / 1000 =
+// 352 KB/s, 24 x 352 x 3600 / 1000 = 30412 MB, 486.592 GBytes for sixteen; under PAL 6 fps, 64817 x 6 / 1000 =
+// 388 KB/s, 33523 MB, 536.368 GBytes. A disk of less than a day shows hours only, also under one hour, and
+// down to 0.0 hours: only exactly 0 hides them.
+TEST_F(MainDialogTest, RecordingTimeUnderOneHour) {
+  struct Case {
+    const char* disk;
+    const char* recTime;
+  };
+  struct Format {
+    const char* name;
+    int radio;
+    const char* perDay;
+    std::vector<Case> cases;
+  };
+  const Format formats[] = {
+      {"NTSC", IDC_NTSC, "486.59 GBytes", {{"1", "  0.0 hour(s)"}, {"12", "  0.6 hour(s)"}}},  // 0.049, 0.592
+      {"PAL", IDC_PAL, "536.37 GBytes", {{"1", "  0.0 hour(s)"}, {"10", "  0.4 hour(s)"}}},    // 0.045, 0.447
+  };
+  for (const Format& f : formats) {
+    SCOPED_TRACE(f.name);
+    Driver().Click(f.radio);
+    Driver().SelectItem(IDC_ALL_RESOLUTION, 2);
+    Driver().SelectItem(IDC_ALL_RECTIME, 23);
+    Driver().DragSlider(IDC_ALL_FRAME_SLIDER, Driver().SliderMax(IDC_ALL_FRAME_SLIDER));
+    for (const Case& c : f.cases) {
+      SCOPED_TRACE(c.disk);
+      CalculateRecTime(c.disk);
+      EXPECT_EQ(Driver().Text(IDC_RESULT_PER_DAY), f.perDay);
+      EXPECT_EQ(Driver().Text(IDC_RESULT_RECTIME), c.recTime);
+    }
   }
   EXPECT_TRUE(m_boxes.entries.empty());
 }

@@ -46,11 +46,40 @@ class MainDialogTest : public ::testing::Test {
 
   static int Row(int base, int row) { return base + row - 1; }
 
-  // Leaves only the given row in use.
+  // Leaves only the given row in use, whichever rows were in use before.
   void UseOnlyRow(int row) {
     for (int n = 1; n <= 16; ++n) {
-      if (n != row) Driver().Click(Row(IDC_USE_1, n));
+      if (Driver().IsChecked(Row(IDC_USE_1, n)) != (n == row)) Driver().Click(Row(IDC_USE_1, n));
     }
+  }
+
+  // The row's rate as the user sees it and as the calculation will take it: slider, edit and table agree.
+  void ExpectRow(int row, int rate) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    EXPECT_EQ(Driver().SliderPos(Row(IDC_FRAME_SLIDER_1, row)), rate);
+    EXPECT_EQ(Driver().Text(Row(IDC_FRAME_EDIT_1, row)), std::to_string(rate));
+    EXPECT_EQ(Table().GetFrameRate(row - 1), rate);
+  }
+
+  // Every row at 704x240 but Camera 1 at 704x480, then the All slider to the top: the groups are
+  // {1, 2, 3, 4}, weighing 4 + 2 + 2 + 2 = 10, and three groups of four at 704x240, weighing 8. So the
+  // edge rows stand at different shares: Camera 1 at 120 / 10 = 12 and Camera 16 at 120 / 8 = 15 under
+  // NTSC, 100 / 10 = 10 and 100 / 8 = 12 under PAL.
+  void SetUpEdgeRowsAtDifferentShares() {
+    Driver().SelectItem(IDC_ALL_RESOLUTION, 1);
+    Driver().SelectItem(IDC_RESOLUTION_1, 2);
+    Driver().DragSlider(IDC_ALL_FRAME_SLIDER, Driver().SliderMax(IDC_ALL_FRAME_SLIDER));
+  }
+
+  // Only `row` in use, "High", 2H, at 25 fps on 352x240 (NTSC) or 5 fps on 704x576 (PAL): either way
+  // 139 KB/s and 2 x 139 x 3600 / 1000 = 1000 MB, exactly 1.00 GBytes a day. Call it in the format wanted.
+  void SetUpOneGigabyteADay(int row) {
+    const bool pal = Driver().IsChecked(IDC_PAL);
+    UseOnlyRow(row);
+    Driver().SelectItem(Row(IDC_QUALITY_1, row), 1);
+    Driver().SelectItem(Row(IDC_RECTIME_1, row), 1);
+    if (pal) Driver().SelectItem(Row(IDC_RESOLUTION_1, row), 2);
+    Driver().DragSlider(Row(IDC_FRAME_SLIDER_1, row), pal ? 5 : 25);
   }
 
   // One channel at 352x240, "Normal", 30 fps, 24H: 10.281 GBytes a day.

@@ -9,29 +9,34 @@ constexpr int k704x480 = 2;
 }  // namespace
 
 TEST_F(MainDialogTest, ClearingAUseBoxDisablesItsRowAndKeepsItsValues) {
-  Driver().SelectItem(IDC_QUALITY_5, 2);
-  Driver().DragSlider(IDC_FRAME_SLIDER_5, 9);
+  // The row's five setting controls, by the number of their Camera 1 control.
+  const int families[] = {IDC_FRAME_SLIDER_1, IDC_FRAME_EDIT_1, IDC_QUALITY_1, IDC_RESOLUTION_1, IDC_RECTIME_1};
+  for (const int row : {1, 5, 16}) {
+    SCOPED_TRACE("row " + std::to_string(row));
+    const int neighbour = row == 16 ? 15 : row + 1;
+    Driver().SelectItem(Row(IDC_QUALITY_1, row), 2);
+    Driver().DragSlider(Row(IDC_FRAME_SLIDER_1, row), 9);
 
-  Driver().Click(IDC_USE_5);
+    Driver().Click(Row(IDC_USE_1, row));
 
-  for (const int id : {IDC_FRAME_SLIDER_5, IDC_FRAME_EDIT_5, IDC_QUALITY_5, IDC_RESOLUTION_5, IDC_RECTIME_5}) {
-    EXPECT_FALSE(Driver().IsEnabled(id)) << id;
+    for (const int family : families) {
+      EXPECT_FALSE(Driver().IsEnabled(Row(family, row))) << Row(family, row);
+      EXPECT_TRUE(Driver().IsEnabled(Row(family, neighbour))) << Row(family, neighbour);
+    }
+    EXPECT_TRUE(Driver().IsEnabled(Row(IDC_USE_1, row)));
+    EXPECT_EQ(Table().IsUsed(row - 1), 0);
+    EXPECT_EQ(Table().IsUsed(neighbour - 1), 1);
+    EXPECT_EQ(Driver().SliderPos(Row(IDC_FRAME_SLIDER_1, row)), 9);
+    EXPECT_EQ(Driver().CurSel(Row(IDC_QUALITY_1, row)), 2);
+
+    Driver().Click(Row(IDC_USE_1, row));
+
+    for (const int family : families) EXPECT_TRUE(Driver().IsEnabled(Row(family, row))) << Row(family, row);
+    EXPECT_EQ(Table().IsUsed(row - 1), 1);
+    EXPECT_EQ(Driver().SliderPos(Row(IDC_FRAME_SLIDER_1, row)), 9);
+    EXPECT_EQ(Table().GetFrameRate(row - 1), 9);
+    EXPECT_EQ(Table().GetQuality(row - 1), 3.0);  // the read-back of the budget pass took the row's quality
   }
-  EXPECT_TRUE(Driver().IsEnabled(IDC_USE_5));
-  EXPECT_TRUE(Driver().IsEnabled(IDC_FRAME_SLIDER_6));
-  EXPECT_EQ(Table().IsUsed(4), 0);
-  EXPECT_EQ(Driver().SliderPos(IDC_FRAME_SLIDER_5), 9);
-  EXPECT_EQ(Driver().CurSel(IDC_QUALITY_5), 2);
-
-  Driver().Click(IDC_USE_5);
-
-  for (const int id : {IDC_FRAME_SLIDER_5, IDC_FRAME_EDIT_5, IDC_QUALITY_5, IDC_RESOLUTION_5, IDC_RECTIME_5}) {
-    EXPECT_TRUE(Driver().IsEnabled(id)) << id;
-  }
-  EXPECT_EQ(Table().IsUsed(4), 1);
-  EXPECT_EQ(Driver().SliderPos(IDC_FRAME_SLIDER_5), 9);
-  EXPECT_EQ(Table().GetFrameRate(4), 9);
-  EXPECT_EQ(Table().GetQuality(4), 3.0);  // the read-back of the budget pass took the row's quality
 }
 
 TEST_F(MainDialogTest, AllQualityReachesOnlyTheRowsInUse) {
@@ -61,6 +66,43 @@ TEST_F(MainDialogTest, AllRecTimeStoresTheHoursOfEveryRowInUse) {
       EXPECT_EQ(Table().GetRecHours(i), c.hours);
     }
   }
+}
+
+// With Camera 1 out of use, each All choice passes it by and still reaches every row after it, Camera 16
+// included.
+TEST_F(MainDialogTest, AllChoicesPassARowOutOfUseAndReachTheRowsAfterIt) {
+  Driver().Click(IDC_USE_1);
+
+  Driver().SelectItem(IDC_ALL_QUALITY, kLow);
+  Driver().SelectItem(IDC_ALL_RECTIME, 23);
+  Driver().SelectItem(IDC_ALL_RESOLUTION, k704x480);
+
+  struct Choice {
+    const char* name;
+    int rowCombo;
+    int picked;
+  };
+  const Choice choices[] = {
+      {"quality", IDC_QUALITY_1, kLow}, {"rec time", IDC_RECTIME_1, 23}, {"resolution", IDC_RESOLUTION_1, k704x480}};
+  for (const Choice& c : choices) {
+    for (int n = 1; n <= 16; ++n) {
+      EXPECT_EQ(Driver().CurSel(Row(c.rowCombo, n)), n == 1 ? 0 : c.picked) << c.name << ", row " << n;
+    }
+  }
+  for (int n = 1; n <= 16; ++n) {
+    SCOPED_TRACE("row " + std::to_string(n));
+    const bool used = n != 1;
+    EXPECT_EQ(Table().GetQuality(n - 1), used ? 4.0 : 1.0);
+    EXPECT_EQ(Table().GetRecHours(n - 1), used ? 24 : 1);
+    EXPECT_EQ(Table().GetResolution(n - 1), used ? k704x480 : 0);
+  }
+  // Fifteen rows of weight 4 deal into groups of 4, 4, 4 and 3 (Cameras 14-16): 120 / 16 = 7 and
+  // 120 / 12 = 10. Camera 1 keeps the 30 it was last granted.
+  EXPECT_EQ(Table().GetMaxFrameRate(1), 7);
+  EXPECT_EQ(Table().GetMaxFrameRate(12), 7);
+  EXPECT_EQ(Table().GetMaxFrameRate(13), 10);
+  EXPECT_EQ(Table().GetMaxFrameRate(15), 10);
+  EXPECT_EQ(Table().GetMaxFrameRate(0), 30);
 }
 
 TEST_F(MainDialogTest, AllCombosWithNoRowInUseChangeOnlyThemselves) {
