@@ -1,5 +1,6 @@
 // The floor for any program on this toolkit: a Qt 6 dialog with one label, started and shown the way
-// Velmora's layer starts and shows its dialogs, ending at its first paint like Velmora under the probe.
+// Velmora's layer starts and shows its dialogs; with --exit-on-first-paint it ends at its first paint, as the
+// start-up probe's build of Velmora does.
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -31,6 +32,6 @@ int main(int argc, char** argv) {
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel("Velmora"));
   FirstPaintExit probe;
-  if (qEnvironmentVariableIsSet("VELMORA_EXIT_ON_FIRST_PAINT")) dialog.installEventFilter(&probe);
+  if (QCoreApplication::arguments().contains(QStringLiteral("--exit-on-first-paint"))) dialog.installEventFilter(&probe);
   return dialog.exec();
 }

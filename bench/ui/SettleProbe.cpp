@@ -158,7 +158,6 @@ int main(int argc, char** argv) {
   }
   XSetErrorHandler(IgnoreErrors);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  unsetenv("VELMORA_EXIT_ON_FIRST_PAINT");
 
   std::vector<Series> series = {{"Velmora", argv[1], {}}, {"one-label dialog", argv[2], {}}};
   // One run of each to warm the file cache, then the programs in turn so that both see the same machine.

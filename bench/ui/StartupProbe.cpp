@@ -1,5 +1,7 @@
 // Start-up time (process start to first paint of the main dialog) and peak memory of Velmora, side by
 // side with a minimal Qt 6 dialog; each program is run several times headless and the medians compared.
+// Both leave at their first paint: Velmora in its build for this (app/first-paint), the minimal dialog when
+// asked to with --exit-on-first-paint, an argument Velmora ignores.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,17 +20,16 @@ struct Run {
   long peakKb;
 };
 
-// Starts the program with the first-paint probe on and waits for it; false if it failed.
+// Starts the program and waits for it to leave after its first paint; false if it failed.
 bool RunOnce(const std::string& program, Run& run) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid < 0) return false;
   if (pid == 0) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("VELMORA_EXIT_ON_FIRST_PAINT", "1", 1);
     // Qt's notes about the offscreen platform would drown the table.
     if (FILE* quiet = std::freopen("/dev/null", "w", stderr); quiet == nullptr) _exit(126);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), "--exit-on-first-paint", static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;

@@ -36,11 +36,6 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
   dialog->painting = true;
   ::SendMessage(dialog, WM_PAINT, 0, 0);
   if (Live(dialog) != nullptr) dialog->painting = false;
-
-  // The start-up benchmark (bench/ui) times process start to first paint: once this paint is done,
-  // the process leaves at once, without tearing anything down.
-  static const bool exitOnFirstPaint = qEnvironmentVariableIsSet("VELMORA_EXIT_ON_FIRST_PAINT");
-  if (exitOnFirstPaint) QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
 }
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -15,8 +15,9 @@ struct ProgramRun {
 };
 
 // Runs the program through the shell with the environment changes and redirections given, and reads its stdout.
-ProgramRun RunProgram(const std::string& environment, const std::string& arguments) {
-  const std::string command = "env " + environment + " " + VELMORA_PROGRAM + " " + arguments;
+ProgramRun RunProgram(const std::string& environment, const std::string& arguments,
+                      const std::string& program = VELMORA_PROGRAM) {
+  const std::string command = "env " + environment + " " + program + " " + arguments;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, ""};
   std::string output;
@@ -82,8 +83,9 @@ TEST(CommandLine, OtherArgumentsAreIgnoredAndTheWindowOpens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ProgramRun run = RunProgram("QT_QPA_PLATFORM=offscreen VELMORA_EXIT_ON_FIRST_PAINT=1",
-                               std::string(c.arguments) + " 2>/dev/null");
+    // The program that leaves after its first paint, as this one opens its window.
+    const ProgramRun run = RunProgram("QT_QPA_PLATFORM=offscreen", std::string(c.arguments) + " 2>/dev/null",
+                                      VELMORA_FIRST_PAINT_PROGRAM);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, "");
   }

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs the program as a Wayland session starts it, natively on a headless compositor (weston), until its window's
-# first paint, and checks the app id it gives its window: the name of its desktop entry, by which the shell finds
+# Runs the program (the build that leaves after its first paint) as a Wayland session starts it, natively on a
+# headless compositor (weston), until its window's first paint, and checks the app id it gives its window: the name of its desktop entry, by which the shell finds
 # the program's name and icon.
 # Usage: check-wayland-window.sh PROGRAM APP_ID
 set -eu
@@ -26,7 +26,7 @@ done
 # program's side shows what it asks of the compositor.
 status=0
 requests=$(env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-test WAYLAND_DEBUG=client \
-  VELMORA_EXIT_ON_FIRST_PAINT=1 timeout 60 "$program" 2>&1 >/dev/null) || status=$?
+  timeout 60 "$program" 2>&1 >/dev/null) || status=$?
 [ $status -eq 0 ] || fail "the program did not paint its window on Wayland (exit $status)"
 echo "$requests" | grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" ||
   fail "the window's app id is not $app_id: $(echo "$requests" | grep set_app_id)"
