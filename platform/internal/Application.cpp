@@ -13,6 +13,7 @@
 
 #include "platform/Wnd.h"
 #include "platform/internal/ControlWidgets.h"
+#include "platform/internal/DialogStyle.h"
 #include "platform/internal/HelpWindow.h"
 #include "platform/internal/KeyCodes.h"
 #include "platform/internal/ProgramIdentity.h"

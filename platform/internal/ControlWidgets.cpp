@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QWheelEvent>
 #include <algorithm>
@@ -244,19 +243,6 @@ QValidator::State EditValidator::validate(QString& input, int&) const {
 }
 
 ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {}
-
-QStyle* CreateDialogStyle() {
-  class ListPopupStyle : public QProxyStyle {
-   public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-      // The dropped part is a plain list with a scroll bar below the field, not a menu over it.
-      if (hint == SH_ComboBox_Popup) return 0;
-      return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-  };
-  return new ListPopupStyle;
-}
 
 void ComboBoxWidget::showPopup() {
   // The visual-styles combo box shows at least this many entries before its list scrolls.

@@ -120,8 +120,5 @@ class ComboBoxWidget : public QComboBox {
   int m_droppedHeight = 0;
 };
 
-// The application's style: the desktop's own, but with combo lists dropped below the field as plain
-// lists rather than menus over it. Set once before any window exists, so no widget is polished twice.
-QStyle* CreateDialogStyle();
 
 }  // namespace platform
