@@ -204,6 +204,121 @@ void StoreCount(std::va_list& args, std::size_t count) {
   if (T* target = va_arg(args, T*)) *target = static_cast<T>(count);
 }
 
+// Flags, width, precision, length and letter of the conversion after a '%', with '*' widths and precisions
+// taken from the arguments; where the format goes on.
+const char* ParseConversion(const char* p, std::va_list& args, Conversion& conv) {
+  for (;; ++p) {
+    if (*p == '-') conv.left = true;
+    else if (*p == '+') conv.plus = true;
+    else if (*p == ' ') conv.space = true;
+    else if (*p == '#') conv.alt = true;
+    else if (*p == '0') conv.zero = true;
+    else if (*p == '\'') continue;  // digit grouping: the "C" locale has none
+    else break;
+  }
+  if (*p == '*') {
+    const int w = va_arg(args, int);
+    conv.left = conv.left || w < 0;
+    conv.width = w < 0 ? (w == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -w) : w;
+    ++p;
+  } else {
+    for (conv.width = *p >= '0' && *p <= '9' ? 0 : -1; *p >= '0' && *p <= '9'; ++p) conv.width = conv.width * 10 + (*p - '0');
+  }
+  if (*p == '.') {
+    ++p;
+    if (*p == '*') {
+      const int pr = va_arg(args, int);
+      conv.precision = pr < 0 ? -1 : pr;
+      ++p;
+    } else {
+      for (conv.precision = 0; *p >= '0' && *p <= '9'; ++p) conv.precision = conv.precision * 10 + (*p - '0');
+    }
+  }
+  for (const char* m : {"hh", "ll", "h", "l", "j", "z", "t", "L"}) {
+    const std::size_t n = std::char_traits<char>::length(m);
+    if (std::char_traits<char>::compare(p, m, n) == 0) {
+      conv.length = m;
+      p += n;
+      break;
+    }
+  }
+  conv.letter = *p;
+  return p;
+}
+
+void AppendSigned(std::string& out, const std::string& text, std::string_view len, std::va_list& args) {
+  if (len == "l") AppendSnprintf(out, text, va_arg(args, long));
+  else if (len == "ll") AppendSnprintf(out, text, va_arg(args, long long));
+  else if (len == "j") AppendSnprintf(out, text, va_arg(args, std::intmax_t));
+  else if (len == "z" || len == "t") AppendSnprintf(out, text, va_arg(args, std::ptrdiff_t));
+  else AppendSnprintf(out, text, va_arg(args, int));  // hh and h arrive promoted to int
+}
+
+void AppendUnsigned(std::string& out, const std::string& text, std::string_view len, std::va_list& args) {
+  if (len == "l") AppendSnprintf(out, text, va_arg(args, unsigned long));
+  else if (len == "ll") AppendSnprintf(out, text, va_arg(args, unsigned long long));
+  else if (len == "j") AppendSnprintf(out, text, va_arg(args, std::uintmax_t));
+  else if (len == "z" || len == "t") AppendSnprintf(out, text, va_arg(args, std::size_t));
+  else AppendSnprintf(out, text, va_arg(args, unsigned int));
+}
+
+// %n: the count written so far, into an integer of the conversion's length.
+void StoreCountOf(std::string_view len, std::va_list& args, std::size_t count) {
+  if (len == "hh") StoreCount<signed char>(args, count);
+  else if (len == "h") StoreCount<short>(args, count);
+  else if (len == "l") StoreCount<long>(args, count);
+  else if (len == "ll") StoreCount<long long>(args, count);
+  else if (len == "j") StoreCount<std::intmax_t>(args, count);
+  else if (len == "z") StoreCount<std::size_t>(args, count);
+  else if (len == "t") StoreCount<std::ptrdiff_t>(args, count);
+  else StoreCount<int>(args, count);
+}
+
+// Writes one conversion, taking its argument; false if the letter is no conversion.
+bool AppendConversion(std::string& out, const Conversion& conv, std::va_list& args) {
+  const std::string_view len = conv.length;
+  const std::string text = ConversionText(conv);
+  switch (conv.letter) {
+    case 'd':
+    case 'i':
+      AppendSigned(out, text, len, args);
+      return true;
+    case 'o':
+    case 'u':
+    case 'x':
+    case 'X':
+      AppendUnsigned(out, text, len, args);
+      return true;
+    case 'c':
+      if (len == "l") AppendSnprintf(out, text, va_arg(args, std::wint_t));
+      else AppendSnprintf(out, text, va_arg(args, int));
+      return true;
+    case 's':
+      if (len == "l") AppendSnprintf(out, text, va_arg(args, const wchar_t*));
+      else AppendSnprintf(out, text, va_arg(args, const char*));
+      return true;
+    case 'p':
+      AppendSnprintf(out, text, va_arg(args, void*));
+      return true;
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G':
+    case 'a':
+    case 'A':
+      if (len == "L") AppendFloat(out, va_arg(args, long double), conv);
+      else AppendFloat(out, va_arg(args, double), conv);
+      return true;
+    case 'n':
+      StoreCountOf(len, args, out.size());
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 std::string FormatPrintf(const char* format, std::va_list argsIn) {
@@ -223,106 +338,13 @@ std::string FormatPrintf(const char* format, std::va_list argsIn) {
       continue;
     }
     Conversion conv;
-    for (;; ++p) {
-      if (*p == '-') conv.left = true;
-      else if (*p == '+') conv.plus = true;
-      else if (*p == ' ') conv.space = true;
-      else if (*p == '#') conv.alt = true;
-      else if (*p == '0') conv.zero = true;
-      else if (*p == '\'') continue;  // digit grouping: the "C" locale has none
-      else break;
-    }
-    if (*p == '*') {
-      const int w = va_arg(args, int);
-      conv.left = conv.left || w < 0;
-      conv.width = w < 0 ? (w == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -w) : w;
-      ++p;
-    } else {
-      for (conv.width = *p >= '0' && *p <= '9' ? 0 : -1; *p >= '0' && *p <= '9'; ++p) conv.width = conv.width * 10 + (*p - '0');
-    }
-    if (*p == '.') {
-      ++p;
-      if (*p == '*') {
-        const int pr = va_arg(args, int);
-        conv.precision = pr < 0 ? -1 : pr;
-        ++p;
-      } else {
-        for (conv.precision = 0; *p >= '0' && *p <= '9'; ++p) conv.precision = conv.precision * 10 + (*p - '0');
-      }
-    }
-    for (const char* m : {"hh", "ll", "h", "l", "j", "z", "t", "L"}) {
-      const std::size_t n = std::char_traits<char>::length(m);
-      if (std::char_traits<char>::compare(p, m, n) == 0) {
-        conv.length = m;
-        p += n;
-        break;
-      }
-    }
-    conv.letter = *p;
+    p = ParseConversion(p, args, conv);
     if (conv.letter == '\0') {
       out.append(start);  // a format that ends inside a conversion is written as it stands
       break;
     }
     ++p;
-    const std::string_view len = conv.length;
-    const std::string text = ConversionText(conv);
-    switch (conv.letter) {
-      case 'd':
-      case 'i':
-        if (len == "l") AppendSnprintf(out, text, va_arg(args, long));
-        else if (len == "ll") AppendSnprintf(out, text, va_arg(args, long long));
-        else if (len == "j") AppendSnprintf(out, text, va_arg(args, std::intmax_t));
-        else if (len == "z") AppendSnprintf(out, text, va_arg(args, std::ptrdiff_t));
-        else if (len == "t") AppendSnprintf(out, text, va_arg(args, std::ptrdiff_t));
-        else AppendSnprintf(out, text, va_arg(args, int));  // hh and h arrive promoted to int
-        break;
-      case 'o':
-      case 'u':
-      case 'x':
-      case 'X':
-        if (len == "l") AppendSnprintf(out, text, va_arg(args, unsigned long));
-        else if (len == "ll") AppendSnprintf(out, text, va_arg(args, unsigned long long));
-        else if (len == "j") AppendSnprintf(out, text, va_arg(args, std::uintmax_t));
-        else if (len == "z") AppendSnprintf(out, text, va_arg(args, std::size_t));
-        else if (len == "t") AppendSnprintf(out, text, va_arg(args, std::size_t));
-        else AppendSnprintf(out, text, va_arg(args, unsigned int));
-        break;
-      case 'c':
-        if (len == "l") AppendSnprintf(out, text, va_arg(args, std::wint_t));
-        else AppendSnprintf(out, text, va_arg(args, int));
-        break;
-      case 's':
-        if (len == "l") AppendSnprintf(out, text, va_arg(args, const wchar_t*));
-        else AppendSnprintf(out, text, va_arg(args, const char*));
-        break;
-      case 'p':
-        AppendSnprintf(out, text, va_arg(args, void*));
-        break;
-      case 'f':
-      case 'F':
-      case 'e':
-      case 'E':
-      case 'g':
-      case 'G':
-      case 'a':
-      case 'A':
-        if (len == "L") AppendFloat(out, va_arg(args, long double), conv);
-        else AppendFloat(out, va_arg(args, double), conv);
-        break;
-      case 'n':
-        if (len == "hh") StoreCount<signed char>(args, out.size());
-        else if (len == "h") StoreCount<short>(args, out.size());
-        else if (len == "l") StoreCount<long>(args, out.size());
-        else if (len == "ll") StoreCount<long long>(args, out.size());
-        else if (len == "j") StoreCount<std::intmax_t>(args, out.size());
-        else if (len == "z") StoreCount<std::size_t>(args, out.size());
-        else if (len == "t") StoreCount<std::ptrdiff_t>(args, out.size());
-        else StoreCount<int>(args, out.size());
-        break;
-      default:
-        out.append(start, p);  // not a conversion: written as it stands
-        break;
-    }
+    if (!AppendConversion(out, conv, args)) out.append(start, p);  // not a conversion: written as it stands
   }
   va_end(args);
   return out;

@@ -154,6 +154,124 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
   return options;
 }
 
+// The files the build embeds, under the names the program asks for them by.
+struct Embedding {
+  std::map<std::string, FoundFile> files;
+  std::vector<std::pair<int, std::string>> iconImages;  // icon number, embedded name
+};
+
+// Parses the script, embedding each file it includes under the name the script uses, so that the run-time
+// reader resolves them the same way; false (with the message written) if it does not parse.
+bool ParseScript(const std::string& script, const std::string& scriptName, const FileFinder& finder,
+                 platform::ResourceSet& resources, Embedding& embedding) {
+  try {
+    resources = platform::ParseResourceScript(
+        script,
+        [&](const std::string& name) -> std::optional<std::string> {
+          std::optional<FoundFile> found = finder.Find(name);
+          if (!found) return std::nullopt;
+          std::string data = found->data;
+          embedding.files.emplace(name, std::move(*found));
+          return data;
+        },
+        scriptName);
+  } catch (const platform::ResourceScriptError& error) {
+    std::cerr << error.what() << '\n';
+    return false;
+  }
+  return true;
+}
+
+// The icons' and user resources' files; false if one is missing (each missing one is named).
+bool EmbedReferencedFiles(const platform::ResourceSet& resources, const std::string& scriptName,
+                          const FileFinder& finder, Embedding& embedding) {
+  std::vector<std::pair<std::string, std::string>> referenced;  // kind, name
+  for (const auto& [id, name] : resources.iconFiles) referenced.emplace_back("icon " + std::to_string(id), name);
+  for (const auto& [type, files] : resources.userFiles) {
+    for (const auto& [id, name] : files) referenced.emplace_back(type + " " + std::to_string(id), name);
+  }
+  bool missing = false;
+  for (const auto& [what, name] : referenced) {
+    if (embedding.files.count(name) != 0) continue;
+    if (std::optional<FoundFile> found = finder.Find(name)) {
+      embedding.files.emplace(name, std::move(*found));
+    } else {
+      std::cerr << scriptName << ": file '" << name << "' of " << what << " not found (looked in " << finder.Folders()
+                << ")\n";
+      missing = true;
+    }
+  }
+  return !missing;
+}
+
+bool EmbedExtraFiles(const std::vector<fs::path>& extraFiles, const fs::path& scriptDir, Embedding& embedding) {
+  for (const fs::path& extra : extraFiles) {
+    const std::optional<std::string> data = ReadFile(extra);
+    if (!data) {
+      std::cerr << extra.string() << ": cannot read the file to embed\n";
+      return false;
+    }
+    embedding.files.emplace(EmbeddedName(extra, scriptDir), FoundFile{extra, *data});
+  }
+  return true;
+}
+
+// More sizes of an icon, as PNG images beside the icon file.
+bool EmbedIconImages(const std::vector<std::pair<std::string, fs::path>>& iconImages,
+                     const platform::ResourceSet& resources, const std::string& scriptName,
+                     const fs::path& scriptDir, Embedding& embedding) {
+  for (const auto& [icon, file] : iconImages) {
+    const std::optional<int> id = IconNumber(icon, resources);
+    if (!id) {
+      std::cerr << file.string() << ": " << scriptName << " has no icon " << icon << " for this image\n";
+      return false;
+    }
+    const std::optional<std::string> data = ReadFile(file);
+    if (!data) {
+      std::cerr << file.string() << ": cannot read the file to embed\n";
+      return false;
+    }
+    if (data->compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) {
+      std::cerr << file.string() << ": an icon image must be a PNG image\n";
+      return false;
+    }
+    const std::string name = EmbeddedName(file, scriptDir);
+    embedding.files.emplace(name, FoundFile{file, *data});
+    embedding.iconImages.emplace_back(*id, name);
+  }
+  return true;
+}
+
+// The C++ source that registers the script and its files with the program.
+std::string GeneratedSource(const std::string& baseName, const std::string& script, const Embedding& embedding) {
+  std::string source = "// Resources of " + baseName + ", embedded by velmora_rc_check: a generated file.\n" +
+                       "#include \"platform/EmbeddedResources.h\"\n\nnamespace {\n\n" +
+                       "constexpr platform::EmbeddedFileRecord kFiles[] = {\n";
+  source += "    {" + Literal(baseName) + ",\n    {" + Literal(script) + ", " + std::to_string(script.size()) + "}},\n";
+  for (const auto& [name, file] : embedding.files) {
+    source += "    {" + Literal(name) + ",\n    {" + Literal(file.data) + ", " + std::to_string(file.data.size()) + "}},\n";
+  }
+  source += "};\n\n";
+  if (embedding.iconImages.empty()) {
+    source += "const platform::EmbeddedScriptRegistrar kRegistrar(" + Literal(baseName) + ", kFiles);\n";
+  } else {
+    source += "constexpr platform::EmbeddedIconImage kIconImages[] = {\n";
+    for (const auto& [id, name] : embedding.iconImages) {
+      source += "    {" + std::to_string(id) + ", " + Literal(name) + "},\n";
+    }
+    source += "};\n\nconst platform::EmbeddedScriptRegistrar kRegistrar(" + Literal(baseName) + ", kFiles, kIconImages);\n";
+  }
+  return source + "\n}  // namespace\n";
+}
+
+// Make's rule: the generated source depends on the script and every file embedded.
+std::string DepfileText(const fs::path& output, const fs::path& script, const Embedding& embedding) {
+  std::string deps = DepfileEscape(output.string()) + ":";
+  deps += " " + DepfileEscape(fs::absolute(script).string());
+  for (const auto& [name, file] : embedding.files) deps += " \\\n  " + DepfileEscape(fs::absolute(file.path).string());
+  return deps + "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,107 +291,25 @@ int main(int argc, char** argv) {
   std::vector<fs::path> dirs{options->script.parent_path().empty() ? fs::path(".") : options->script.parent_path()};
   dirs.insert(dirs.end(), options->includeDirs.begin(), options->includeDirs.end());
   const FileFinder finder(dirs);
-
-  // Embedded under the names the script uses, so that the run-time reader resolves them the same way.
-  std::map<std::string, FoundFile> embedded;
-  platform::ResourceSet resources;
-  try {
-    resources = platform::ParseResourceScript(
-        *script,
-        [&](const std::string& name) -> std::optional<std::string> {
-          std::optional<FoundFile> found = finder.Find(name);
-          if (!found) return std::nullopt;
-          std::string data = found->data;
-          embedded.emplace(name, std::move(*found));
-          return data;
-        },
-        scriptName);
-  } catch (const platform::ResourceScriptError& error) {
-    std::cerr << error.what() << '\n';
-    return 1;
-  }
-
-  std::vector<std::pair<std::string, std::string>> referenced;  // kind, name
-  for (const auto& [id, name] : resources.iconFiles) referenced.emplace_back("icon " + std::to_string(id), name);
-  for (const auto& [type, files] : resources.userFiles) {
-    for (const auto& [id, name] : files) referenced.emplace_back(type + " " + std::to_string(id), name);
-  }
-  bool missing = false;
-  for (const auto& [what, name] : referenced) {
-    if (embedded.count(name) != 0) continue;
-    if (std::optional<FoundFile> found = finder.Find(name)) {
-      embedded.emplace(name, std::move(*found));
-    } else {
-      std::cerr << scriptName << ": file '" << name << "' of " << what << " not found (looked in " << finder.Folders()
-                << ")\n";
-      missing = true;
-    }
-  }
-  if (missing) return 1;
-
   const fs::path scriptDir = fs::absolute(dirs.front()).lexically_normal();
-  for (const fs::path& extra : options->extraFiles) {
-    const std::optional<std::string> data = ReadFile(extra);
-    if (!data) {
-      std::cerr << extra.string() << ": cannot read the file to embed\n";
-      return 1;
-    }
-    embedded.emplace(EmbeddedName(extra, scriptDir), FoundFile{extra, *data});
-  }
 
-  // More sizes of an icon, as PNG images beside the icon file.
-  std::vector<std::pair<int, std::string>> iconImages;  // icon number, embedded name
-  for (const auto& [icon, file] : options->iconImages) {
-    const std::optional<int> id = IconNumber(icon, resources);
-    if (!id) {
-      std::cerr << file.string() << ": " << scriptName << " has no icon " << icon << " for this image\n";
-      return 1;
-    }
-    const std::optional<std::string> data = ReadFile(file);
-    if (!data) {
-      std::cerr << file.string() << ": cannot read the file to embed\n";
-      return 1;
-    }
-    if (data->compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) {
-      std::cerr << file.string() << ": an icon image must be a PNG image\n";
-      return 1;
-    }
-    const std::string name = EmbeddedName(file, scriptDir);
-    embedded.emplace(name, FoundFile{file, *data});
-    iconImages.emplace_back(*id, name);
+  platform::ResourceSet resources;
+  Embedding embedding;
+  if (!ParseScript(*script, scriptName, finder, resources, embedding) ||
+      !EmbedReferencedFiles(resources, scriptName, finder, embedding) ||
+      !EmbedExtraFiles(options->extraFiles, scriptDir, embedding) ||
+      !EmbedIconImages(options->iconImages, resources, scriptName, scriptDir, embedding)) {
+    return 1;
   }
 
   if (options->output.empty()) return 0;
-  const std::string baseName = options->script.filename().string();
-  std::string source = "// Resources of " + baseName + ", embedded by velmora_rc_check: a generated file.\n" +
-                       "#include \"platform/EmbeddedResources.h\"\n\nnamespace {\n\n" +
-                       "constexpr platform::EmbeddedFileRecord kFiles[] = {\n";
-  source += "    {" + Literal(baseName) + ",\n    {" + Literal(*script) + ", " + std::to_string(script->size()) + "}},\n";
-  for (const auto& [name, file] : embedded) {
-    source += "    {" + Literal(name) + ",\n    {" + Literal(file.data) + ", " + std::to_string(file.data.size()) + "}},\n";
-  }
-  source += "};\n\n";
-  if (iconImages.empty()) {
-    source += "const platform::EmbeddedScriptRegistrar kRegistrar(" + Literal(baseName) + ", kFiles);\n";
-  } else {
-    source += "constexpr platform::EmbeddedIconImage kIconImages[] = {\n";
-    for (const auto& [id, name] : iconImages) source += "    {" + std::to_string(id) + ", " + Literal(name) + "},\n";
-    source += "};\n\nconst platform::EmbeddedScriptRegistrar kRegistrar(" + Literal(baseName) + ", kFiles, kIconImages);\n";
-  }
-  source += "\n}  // namespace\n";
-  if (!WriteFile(options->output, source)) {
+  if (!WriteFile(options->output, GeneratedSource(options->script.filename().string(), *script, embedding))) {
     std::cerr << options->output.string() << ": cannot write\n";
     return 1;
   }
-
-  if (!options->depfile.empty()) {
-    std::string deps = DepfileEscape(options->output.string()) + ":";
-    deps += " " + DepfileEscape(fs::absolute(options->script).string());
-    for (const auto& [name, file] : embedded) deps += " \\\n  " + DepfileEscape(fs::absolute(file.path).string());
-    if (!WriteFile(options->depfile, deps + "\n")) {
-      std::cerr << options->depfile.string() << ": cannot write\n";
-      return 1;
-    }
+  if (!options->depfile.empty() && !WriteFile(options->depfile, DepfileText(options->output, options->script, embedding))) {
+    std::cerr << options->depfile.string() << ": cannot write\n";
+    return 1;
   }
   return 0;
 }
