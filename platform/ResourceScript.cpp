@@ -66,12 +66,6 @@ std::uint32_t TypeMask(std::string_view windowClass) {
   return 0;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // Window-class names are case-insensitive; the dialog builder gets them in one spelling.
 std::string CanonicalClass(std::string_view name) {
   static constexpr std::string_view kClasses[] = {"Button",    "Edit",              "Static",
@@ -477,6 +471,12 @@ class ScriptReader {
 
 ResourceSet ParseResourceScript(std::string_view text, const IncludeResolver& resolve, std::string_view fileName) {
   return ScriptReader(Preprocess(text, std::string(fileName), resolve)).Read();
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 }  // namespace platform

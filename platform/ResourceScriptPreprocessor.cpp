@@ -13,21 +13,21 @@ constexpr int kMaxIncludeDepth = 32;
 
 // Platform headers whose constants are built in (WinTypes.h); an #include of one of them reads nothing.
 bool IsBuiltInHeader(const std::string& name) {
-  std::string base = name.substr(name.find_last_of('/') + 1);
-  std::transform(base.begin(), base.end(), base.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string_view base = std::string_view(name).substr(name.find_last_of('/') + 1);
   static constexpr std::string_view kHeaders[] = {"windows.h", "winres.h",  "winresrc.h", "afxres.h", "winuser.h",
                                                   "winuser.rh", "commctrl.h", "commctrl.rh", "winver.h", "verrsrc.h",
                                                   "winnt.h",   "dlgs.h",    "afxres.rh"};
-  return std::find(std::begin(kHeaders), std::end(kHeaders), base) != std::end(kHeaders);
+  return std::any_of(std::begin(kHeaders), std::end(kHeaders),
+                     [base](std::string_view header) { return EqualsIgnoreCase(base, header); });
 }
 
 // .h and .c files give only their directives, as a resource compiler reads them; anything else is script.
 bool IsHeaderOnly(const std::string& name) {
   const auto dot = name.find_last_of('.');
   if (dot == std::string::npos) return false;
-  std::string ext = name.substr(dot + 1);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ext == "h" || ext == "hh" || ext == "hpp" || ext == "c";
+  const std::string_view ext = std::string_view(name).substr(dot + 1);
+  return EqualsIgnoreCase(ext, "h") || EqualsIgnoreCase(ext, "hh") || EqualsIgnoreCase(ext, "hpp") ||
+         EqualsIgnoreCase(ext, "c");
 }
 
 std::string_view TrimLeft(std::string_view s) {

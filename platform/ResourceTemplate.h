@@ -5,10 +5,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace platform {
+
+// Names in a resource script (window classes, fonts, files, version blocks) compare without regard to case.
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 // One control of a dialog template, in creation order. Coordinates are dialog units.
 struct ControlTemplate {

@@ -16,7 +16,7 @@ namespace {
 CWinApp* g_app = nullptr;
 
 QMessageBox::Icon IconOf(UINT type) {
-  switch (type & 0xF0u) {
+  switch (type & MB_ICONMASK) {
     case MB_ICONHAND:
       return QMessageBox::Critical;
     case MB_ICONQUESTION:
@@ -30,16 +30,16 @@ QMessageBox::Icon IconOf(UINT type) {
 }
 
 QMessageBox::StandardButtons ButtonsOf(UINT type) {
-  switch (type & 0x0Fu) {
+  switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
       return QMessageBox::Ok | QMessageBox::Cancel;
-    case 0x02u:  // MB_ABORTRETRYIGNORE
+    case MB_ABORTRETRYIGNORE:
       return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case 0x03u:  // MB_YESNOCANCEL
+    case MB_YESNOCANCEL:
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MB_YESNO:
       return QMessageBox::Yes | QMessageBox::No;
-    case 0x05u:  // MB_RETRYCANCEL
+    case MB_RETRYCANCEL:
       return QMessageBox::Retry | QMessageBox::Cancel;
     default:
       return QMessageBox::Ok;

@@ -140,7 +140,9 @@ constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(MAKEL
   X(int, IDIGNORE, 5) X(int, IDYES, 6) X(int, IDNO, 7) X(int, IDC_STATIC, -1)              \
   X(UINT, ID_HELP, 0xE146)                                                                 \
   /* message boxes */                                                                      \
-  X(UINT, MB_OK, 0x00) X(UINT, MB_OKCANCEL, 0x01) X(UINT, MB_YESNO, 0x04)                  \
+  X(UINT, MB_OK, 0x00) X(UINT, MB_OKCANCEL, 0x01) X(UINT, MB_ABORTRETRYIGNORE, 0x02)       \
+  X(UINT, MB_YESNOCANCEL, 0x03) X(UINT, MB_YESNO, 0x04) X(UINT, MB_RETRYCANCEL, 0x05)      \
+  X(UINT, MB_TYPEMASK, 0x0F) X(UINT, MB_ICONMASK, 0xF0)                                    \
   X(UINT, MB_ICONHAND, 0x10) X(UINT, MB_ICONERROR, 0x10) X(UINT, MB_ICONQUESTION, 0x20)    \
   X(UINT, MB_ICONEXCLAMATION, 0x30) X(UINT, MB_ICONWARNING, 0x30)                          \
   X(UINT, MB_ICONASTERISK, 0x40) X(UINT, MB_ICONINFORMATION, 0x40)                         \

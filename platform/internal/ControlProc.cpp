@@ -185,8 +185,8 @@ LRESULT ButtonProc(HWND__* window, UINT message, WPARAM wParam) {
   }
   if (message == BM_GETSTATE) {
     LRESULT state = ButtonProc(window, BM_GETCHECK, 0);
-    if (button->isDown()) state |= 0x0004;  // BST_PUSHED
-    if (button->hasFocus()) state |= 0x0008;  // BST_FOCUS
+    if (button->isDown()) state |= BST_PUSHED;
+    if (button->hasFocus()) state |= BST_FOCUS;
     return state;
   }
   return 0;

@@ -37,9 +37,9 @@ int g_dispatchDepth = 0;
 bool Has(DWORD style, DWORD flag) { return (style & flag) == flag; }
 
 WindowKind KindOf(const ControlTemplate& control) {
-  const QString windowClass = QString::fromStdString(control.windowClass).toLower();
+  const std::string& windowClass = control.windowClass;
   if (control.keyword == "ICON") return WindowKind::Icon;
-  if (windowClass == QLatin1String("button")) {
+  if (EqualsIgnoreCase(windowClass, "Button")) {
     switch (control.style & BS_TYPEMASK) {
       case BS_CHECKBOX:
       case BS_AUTOCHECKBOX:
@@ -55,10 +55,10 @@ WindowKind KindOf(const ControlTemplate& control) {
         return WindowKind::PushButton;
     }
   }
-  if (windowClass == QLatin1String("edit")) return WindowKind::Edit;
-  if (windowClass == QLatin1String("combobox")) return WindowKind::ComboBox;
-  if (windowClass == QLatin1String("msctls_trackbar32")) return WindowKind::Trackbar;
-  if (windowClass == QLatin1String("static")) {
+  if (EqualsIgnoreCase(windowClass, "Edit")) return WindowKind::Edit;
+  if (EqualsIgnoreCase(windowClass, "ComboBox")) return WindowKind::ComboBox;
+  if (EqualsIgnoreCase(windowClass, "msctls_trackbar32")) return WindowKind::Trackbar;
+  if (EqualsIgnoreCase(windowClass, "Static")) {
     return (control.style & SS_TYPEMASK) == SS_ICON ? WindowKind::Icon : WindowKind::Static;
   }
   return WindowKind::Other;

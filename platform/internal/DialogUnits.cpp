@@ -9,10 +9,9 @@
 namespace platform {
 
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
-  const QString name = QString::fromStdString(dialogTemplate.fontName);
-  const bool shellFont = name.isEmpty() || name.compare(QLatin1String("MS Shell Dlg"), Qt::CaseInsensitive) == 0 ||
-                         name.compare(QLatin1String("MS Shell Dlg 2"), Qt::CaseInsensitive) == 0;
-  QFont font = shellFont ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(name);
+  const std::string& name = dialogTemplate.fontName;
+  const bool shellFont = name.empty() || EqualsIgnoreCase(name, "MS Shell Dlg") || EqualsIgnoreCase(name, "MS Shell Dlg 2");
+  QFont font = shellFont ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(QString::fromStdString(name));
   if (dialogTemplate.fontPointSize > 0) font.setPointSize(dialogTemplate.fontPointSize);
   if (dialogTemplate.fontWeight >= 700) font.setBold(true);
   font.setItalic(dialogTemplate.fontItalic);

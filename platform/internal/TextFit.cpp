@@ -17,9 +17,7 @@ namespace {
 bool Has(DWORD style, DWORD flag) { return (style & flag) == flag; }
 
 bool IsTextStatic(const ControlTemplate& control) {
-  if (QString::fromStdString(control.windowClass).compare(QLatin1String("static"), Qt::CaseInsensitive) != 0) {
-    return false;
-  }
+  if (!EqualsIgnoreCase(control.windowClass, "Static")) return false;
   const DWORD type = control.style & SS_TYPEMASK;
   return control.keyword != "ICON" && (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
 }
@@ -34,7 +32,7 @@ int NeededWidth(const ControlTemplate& control, const QFontMetrics& metrics, int
     const QString shown = Has(control.style, SS_NOPREFIX) ? text : WithoutMnemonics(text);
     return metrics.horizontalAdvance(shown);
   }
-  if (QString::fromStdString(control.windowClass).compare(QLatin1String("button"), Qt::CaseInsensitive) != 0) return 0;
+  if (!EqualsIgnoreCase(control.windowClass, "Button")) return 0;
   const DWORD type = control.style & BS_TYPEMASK;
   const bool check = type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
   const bool radio = type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;

@@ -3,16 +3,27 @@
 # WM_CLASS that the desktop entry's StartupWMClass must name, and the sizes of its icon (_NET_WM_ICON).
 # Usage: check-x11-window.sh PROGRAM DESKTOP_ENTRY
 set -eu
-if [ -z "${VELMORA_ON_X:-}" ]; then
-  VELMORA_ON_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
 program=$1 entry=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# An X server of its own; it names a free display itself, so that tests running side by side never share one.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+xvfb=$!
+tries=0
+until [ -s "$displayfile" ]; do
+  tries=$((tries + 1))
+  [ $tries -le 100 ] || fail "Xvfb did not start"
+  sleep 0.1
+done
+DISPLAY=:$(cat "$displayfile")
+export DISPLAY
+rm -f "$displayfile"
 
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 "$program" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 # The window is there once its icon is: the dialog sets it as it initialises. (xprop cuts long properties short
 # unless told a length.)
 tries=0
