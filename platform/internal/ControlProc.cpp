@@ -38,16 +38,6 @@ LRESULT CopyOut(const QString& text, LPARAM buffer, std::size_t capacity) {
 
 LRESULT Utf8Length(const QString& text) { return static_cast<LRESULT>(text.toUtf8().size()); }
 
-// Windows shows "&x" as an underlined x and "&&" as "&".
-QString StripMnemonics(const QString& text) {
-  QString shown;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-    shown += text[i];
-  }
-  return shown;
-}
-
 bool HasMnemonic(const QString& text) {
   for (qsizetype i = 0; i + 1 < text.size(); ++i) {
     if (text[i] != QLatin1Char('&')) continue;
@@ -93,11 +83,20 @@ void SetStaticText(HWND__* window, const QString& text) {
   window->text = text;
   auto* label = qobject_cast<QLabel*>(window->widget.data());
   if (label == nullptr) return;
-  QWidget* buddy = (window->style & SS_NOPREFIX) == 0 && HasMnemonic(text) ? MnemonicTarget(window) : nullptr;
-  label->setBuddy(buddy);
   const bool literal = (window->style & SS_NOPREFIX) != 0;
-  label->setText(literal || buddy != nullptr ? text : StripMnemonics(text));
-  FitStaticText(window, label, literal ? text : StripMnemonics(text));
+  QWidget* mnemonicTarget = !literal && HasMnemonic(text) ? MnemonicTarget(window) : nullptr;
+  // Without a mnemonic the label is still the buddy of the control it names, so that the control reports
+  // it as its label; Qt then reads '&' as a mark, so a text shown as it stands has its '&' doubled.
+  HWND__* named = Live(window->labels);
+  QWidget* buddy = mnemonicTarget != nullptr ? mnemonicTarget : named != nullptr ? named->widget.data() : nullptr;
+  const QString shown = literal ? text : StripMnemonics(text);
+  label->setBuddy(buddy);
+  if (buddy == nullptr) {
+    label->setText(shown);
+  } else {
+    label->setText(mnemonicTarget != nullptr ? text : QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
+  }
+  FitStaticText(window, label, shown);
 }
 
 QString TextOf(const HWND__* window) {
@@ -397,6 +396,15 @@ void ApplyIcons(HWND__* dialog) {
 }
 
 }  // namespace
+
+QString StripMnemonics(const QString& text) {
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
 
 void FitCaption(HWND__& window) {
   if (window.kind != WindowKind::CheckBox && window.kind != WindowKind::RadioButton) return;
