@@ -105,7 +105,7 @@ class Velmora:
         command = [PROGRAM]
         if memcheck:
             command = ["valgrind", "--tool=memcheck", "--error-exitcode=99", "--track-origins=yes",
-                       "--num-callers=40", "--suppressions=" + SUPPRESSIONS, "--gen-suppressions=all",
+                       "--num-callers=40", "--leak-check=full", "--errors-for-leak-kinds=definite", "--suppressions=" + SUPPRESSIONS, "--gen-suppressions=all",
                        "--log-file=" + self.valgrind_log] + command
         self.popups = PopupWatch()
         self._output = open(self.output_path, "w")
@@ -165,7 +165,9 @@ class Velmora:
                     continue
                 if window.getRoleName() in ("alert", "dialog") and has_state(window, pyatspi.STATE_SHOWING):
                     texts = [c.name for c in window if c.getRoleName() == "label" and c.name]
-                    buttons = [c for c in window if c.getRoleName() == "push button"]
+                    # The buttons sit in a button box of their own.
+                    buttons = [c for c in window if c.getRoleName() == "push button"] + \
+                        [b for c in window if c.getRoleName() == "panel" for b in c if b.getRoleName() == "push button"]
                     if buttons:
                         return {"window": window, "caption": window.name, "texts": texts, "buttons": buttons}
             except Exception:
@@ -236,6 +238,27 @@ class Velmora:
     def results_now(self):
         return (self.result("Recording Size per Day :"), self.result("Available Rec. Time :"),
                 self.result("Required HDD Size:"))
+
+    def snapshot(self):
+        """What the controls hold now. rows[0] is the All row (no Use box); rows[n] is Camera n."""
+        rows = [None]
+        for row in range(0, 17):
+            slider, edit = self.slider(row), self.frame_edit(row)
+            entry = {"position": self.value(slider), "edit": self.text(edit), "enabled": self.enabled(slider),
+                     "maximum": int(slider.queryValue().maximumValue)}
+            if row > 0:
+                entry["used"] = 1 if self.checked(self.use_box(row)) else 0
+                for column in ("quality", "resolution", "recording hours"):
+                    entry["hours" if column == "recording hours" else column] = \
+                        self.shown_entry(self.combo(row, column))
+                rows.append(entry)
+            else:
+                rows[0] = entry
+        mode = "rectime" if self.checked(self.radio("Rec Time Calculate")) else \
+            "hddsize" if self.checked(self.radio("Hdd Size Calculate")) else "none"
+        return {"format": "PAL" if self.checked(self.radio("PAL")) else "NTSC", "rows": rows, "mode": mode,
+                "disk": self.text(self.edit("HDD Size :")), "months": self.text(self.edit("Month(s)")),
+                "days": self.text(self.edit("Day(s)")), "results": self.results_now()}
 
     def list_entries(self, combo):
         """The entries of a combo's list: (text, showing, centre) each; meaningful while the list is open."""
