@@ -19,9 +19,10 @@ $(TEST_DIR)/build.ninja: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON
 
 # Build without sanitizers: the GUI tests run here too (heap faults that AddressSanitizer's allocator hides show
-# as aborts), and so does the black-box suite, whose memcheck scenarios need a program valgrind can run.
+# as aborts), and so does the black-box suite, whose memcheck scenarios need a program valgrind can run. The
+# tests that need no display run in the sanitized build only.
 $(PLAIN_DIR)/build.ninja: deps
-	cmake -S . -B $(PLAIN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_TESTS=ON -DVELMORA_BLACKBOX=ON
+	cmake -S . -B $(PLAIN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_TESTS=ON -DVELMORA_UNIT_TESTS=OFF -DVELMORA_BLACKBOX=ON
 
 # Both builds' tests run even when the first fails, so one run shows every failure; any failure fails the target.
 test: deps $(TEST_DIR)/build.ninja $(PLAIN_DIR)/build.ninja

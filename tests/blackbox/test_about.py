@@ -49,11 +49,21 @@ def end_with_ok(user):
 
 
 @pytest.mark.parametrize("open_about", [about_from_background, about_from_menu_key], ids=["background", "menu_key"])
-@pytest.mark.parametrize("memcheck", [False, pytest.param(True, marks=pytest.mark.memcheck)], ids=["plain", "memcheck"])
-def test_about_box_opens_and_closes_twice(start, xi, open_about, memcheck):
-    program = start(memcheck=memcheck)
+def test_about_box_opens_and_closes_twice(start, xi, open_about):
+    program = start()
     user = User(program, xi)
     for way in ("button", "escape"):
+        open_about(user, way)
+        still_working(user)
+    assert end_with_ok(user) == 0
+
+
+@pytest.mark.memcheck
+def test_about_box_from_both_menus_under_memcheck(start, xi):
+    program = start(memcheck=True)
+    user = User(program, xi)
+    for open_about, way in ((about_from_background, "button"), (about_from_menu_key, "escape"),
+                            (about_from_background, "escape")):
         open_about(user, way)
         still_working(user)
     assert end_with_ok(user) == 0

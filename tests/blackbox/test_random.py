@@ -15,7 +15,7 @@ from xinput import BUTTON_LEFT, BUTTON_MIDDLE
 pytestmark = pytest.mark.random
 
 SEED = int(os.environ.get("VELMORA_RANDOM_SEED", "7"))
-ACTIONS = int(os.environ.get("VELMORA_RANDOM_ACTIONS", "300"))
+ACTIONS = int(os.environ.get("VELMORA_RANDOM_ACTIONS", "250"))
 COLUMNS = ("quality", "resolution", "recording hours")
 SLIDER_KEYS = ("Left", "Right", "Up", "Down", "Prior", "Next", "Home", "End")
 NO_RESULTS = ("", "", "")

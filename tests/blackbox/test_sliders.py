@@ -27,12 +27,13 @@ def check_row(program, oracle, row, after):
         row, after, entry["edit"], entry["position"])
 
 
-def settle(user, slider):
-    """Lets the dialog handle the action: the position and the edit stop changing."""
+def settle(user, row):
+    """Lets the dialog handle the action: the row's position and edit stop changing."""
     last = []
+    slider, edit = user.program.slider(row), user.program.frame_edit(row)
 
     def steady():
-        now = (user.program.value(slider), user.program.text(user.program.frame_edit(user.row_of[slider])))
+        now = (user.program.value(slider), user.program.text(edit))
         last.append(now)
         return len(last) >= 3 and last[-1] == last[-2] == last[-3]
 
@@ -55,16 +56,15 @@ KEYS = ["Right", "Down", "Next", "End", "Left", "Up", "Prior", "Home", "End"]
 def exercise_row(user, oracle, row):
     program = user.program
     slider = program.slider(row)
-    user.row_of = {slider: row}
     for what, action in POINTER_ACTIONS:
         action(user, slider)
-        settle(user, slider)
+        settle(user, row)
         check_row(program, oracle, row, what)
     # The keys, with the focus on the slider from a click on its handle.
     user.drag_slider(slider, program.value(slider))
     for key in KEYS:
         user.xi.key(key)
-        settle(user, slider)
+        settle(user, row)
         check_row(program, oracle, row, "the key " + key)
 
 
@@ -107,14 +107,13 @@ def test_keys_move_the_slider_the_trackbar_way(start, xi):
     program = start()
     user = User(program, xi)
     slider = program.slider(9)
-    user.row_of = {slider: 9}
     user.drag_slider(slider, 15)
     user.wait(lambda: program.value(slider) == 15, what="Camera 9's slider at 15")
     position = 15
     for key, expected in [("Left", 14), ("Up", 13), ("Prior", 8), ("Right", 9), ("Down", 10), ("Next", 15),
                           ("Home", 1), ("End", 30)]:
         xi.key(key)
-        settle(user, slider)
+        settle(user, 9)
         assert (key, program.value(slider)) == (key, expected), "from %d" % position
         position = expected
 
@@ -127,7 +126,6 @@ def test_a_press_whose_release_a_message_box_takes_leaves_the_row_within_its_sha
     user = User(program, xi)
     set_resolution(user, [0], "704x480")
     slider = program.slider(1)
-    user.row_of = {slider: 1}
     x, y, w, h = extents(slider)
     xi.move(x + w - 3, y + h // 2)
     xi.press(BUTTON_LEFT)
@@ -143,7 +141,7 @@ def test_a_press_whose_release_a_message_box_takes_leaves_the_row_within_its_sha
     xi.release(BUTTON_LEFT)
     user.click(box["buttons"][0])
     user.wait(lambda: program.message_box() is None, timeout=10, what="the message box to close")
-    settle(user, slider)
+    settle(user, 1)
     check_row(program, oracle, 1, "a held press released over a message box")
     program.exit_expected = True
     user.click(program.button("OK"))
