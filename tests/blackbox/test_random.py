@@ -9,8 +9,7 @@ import pytest
 
 from actions import User
 from oracle import Oracle
-from velmora import centre, extents
-from xinput import BUTTON_LEFT, BUTTON_MIDDLE
+from xinput import BUTTON_MIDDLE
 
 pytestmark = pytest.mark.random
 

@@ -3,13 +3,16 @@ import os
 import re
 import signal
 import subprocess
-import time
 
 from dogtail.config import config as dogtail_config
 
-# The suite starts its own session and accessibility buses; there is no desktop setting to consult.
+# The suite starts its own session and accessibility buses; there is no desktop setting to consult. Its
+# searches retry and pause on their own; the suite waits on its own conditions instead.
 dogtail_config.checkForA11y = False
-import pyatspi  # noqa: E402  (after dogtail's configuration)
+dogtail_config.defaultDelay = 0
+dogtail_config.searchCutoffCount = 1
+from dogtail import tree  # noqa: E402  (after its configuration; every accessible becomes a dogtail Node)
+import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
 from xinput import wait_until  # noqa: E402
@@ -23,12 +26,11 @@ SLOWDOWN_MEMCHECK = 25
 
 
 def extents(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x, box.y, box.width, box.height
+    return node.extents
 
 
 def centre(node):
-    x, y, w, h = extents(node)
+    x, y, w, h = node.extents
     return x + w // 2, y + h // 2
 
 
@@ -37,10 +39,8 @@ def has_state(node, state):
 
 
 def labelled_by(node):
-    for relation in node.getRelationSet():
-        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets() > 0:
-            return relation.getTarget(0).name
-    return None
+    label = node.labeler
+    return label.name if label is not None and not isinstance(label, list) else None
 
 
 class PopupWatch:
@@ -123,9 +123,9 @@ class Velmora:
     def _find_app(self):
         if self.process.poll() is not None:
             raise RuntimeError("Velmora ended during start-up with status %s" % self.process.returncode)
-        for app in pyatspi.Registry.getDesktop(0):
+        for app in tree.root.applications():
             try:
-                if app is not None and app.get_process_id() == self.process.pid:
+                if app.get_process_id() == self.process.pid:
                     return app
             except Exception:  # an application leaving the bus while it is listed
                 continue
@@ -208,23 +208,23 @@ class Velmora:
 
     @staticmethod
     def value(node):
-        return int(round(node.queryValue().currentValue))
+        return int(round(node.value))
 
     @staticmethod
     def text(node):
-        return node.queryText().getText(0, -1)
+        return node.text
 
     @staticmethod
     def checked(node):
-        return has_state(node, pyatspi.STATE_CHECKED)
+        return node.checked
 
     @staticmethod
     def has_focus(node):
-        return has_state(node, pyatspi.STATE_FOCUSED)
+        return node.focused
 
     @staticmethod
     def enabled(node):
-        return has_state(node, pyatspi.STATE_ENABLED)
+        return node.sensitive
 
     @staticmethod
     def shown_entry(combo):
@@ -264,7 +264,7 @@ class Velmora:
         """The entries of a combo's list: (text, showing, centre) each; meaningful while the list is open."""
         entries = []
         for item in combo[0]:
-            entries.append((item.name, has_state(item, pyatspi.STATE_SHOWING), centre(item)))
+            entries.append((item.name, item.showing, centre(item)))
         return entries
 
     def list_open(self, combo):
