@@ -4,7 +4,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <limits>
-#include <optional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/internal/Window.h"
@@ -44,7 +45,14 @@ int HorizontalGap(const Place& a, const Place& b) { return std::max({0, a.left -
 
 class Layout {
  public:
-  explicit Layout(std::vector<Place> places) : m_places(std::move(places)) {}
+  explicit Layout(std::vector<Place> places) : m_places(std::move(places)) {
+    for (const Place& place : m_places) {
+      if (!place.label.isEmpty()) m_labels.push_back(&place);
+    }
+  }
+  // The labels point into the places.
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
 
   const std::vector<Place>& Places() const { return m_places; }
 
@@ -63,8 +71,9 @@ class Layout {
     const Place* best = nullptr;
     bool bestLeft = false;
     int bestGap = std::numeric_limits<int>::max();
-    for (const Place& label : m_places) {
-      if (label.label.isEmpty() || &label == &control || !OnSameLine(label, control)) continue;
+    for (const Place* candidate : m_labels) {
+      const Place& label = *candidate;
+      if (&label == &control || !OnSameLine(label, control)) continue;
       const bool left = label.CentreX() < control.left;
       if (!left && label.CentreX() <= control.right) continue;
       const int gap = HorizontalGap(label, control);
@@ -84,8 +93,9 @@ class Layout {
   // The nearest label above the control that overlaps it horizontally with nothing in between.
   const Place* LabelAbove(const Place& control) const {
     const Place* best = nullptr;
-    for (const Place& label : m_places) {
-      if (label.label.isEmpty() || &label == &control || label.bottom > control.top) continue;
+    for (const Place* candidate : m_labels) {
+      const Place& label = *candidate;
+      if (&label == &control || label.bottom > control.top) continue;
       if (label.right <= control.left || label.left >= control.right) continue;
       if (!Clear(label, control, std::min(label.left, control.left), label.bottom, std::max(label.right, control.right),
                  control.top)) {
@@ -100,6 +110,14 @@ class Layout {
   // label above its top control with nothing in between, the nearest one sideways; none when its other members
   // have labels of their own above them (a stack of captioned fields, not a grid).
   const Place* ColumnHeader(const Place& control) const {
+    // Every member of a column has the same header: it is worked out once.
+    const auto key = std::make_tuple(static_cast<int>(control.window->kind), control.control->x, control.control->cx);
+    if (const auto found = m_headers.find(key); found != m_headers.end()) return found->second;
+    return m_headers[key] = FindColumnHeader(control);
+  }
+
+ private:
+  const Place* FindColumnHeader(const Place& control) const {
     std::vector<const Place*> column;
     for (const Place& other : m_places) {
       if (other.window->kind == control.window->kind && other.control->x == control.control->x &&
@@ -115,8 +133,9 @@ class Layout {
 
     const Place* best = nullptr;
     auto bestScore = std::make_pair(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
-    for (const Place& label : m_places) {
-      if (label.label.isEmpty() || label.bottom > top->top) continue;
+    for (const Place* candidate : m_labels) {
+      const Place& label = *candidate;
+      if (label.bottom > top->top) continue;
       if (!Clear(label, *top, std::min(label.left, top->left), label.bottom, std::max(label.right, top->right), top->top)) {
         continue;
       }
@@ -129,8 +148,9 @@ class Layout {
     return best;
   }
 
- private:
   std::vector<Place> m_places;
+  std::vector<const Place*> m_labels;
+  mutable std::map<std::tuple<int, int, int>, const Place*> m_headers;
 };
 
 }  // namespace
