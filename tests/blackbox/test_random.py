@@ -289,9 +289,13 @@ def test_random_actions_keep_the_dialog_sound(start, xi):
             run.check(step)
     except Exception as failure:
         xi.release_all()
+        windows = ["%s at %s" % (w.get_wm_name() or "(no title)", tuple(w.get_geometry()._data[k] for k in
+                                                                         ("x", "y", "width", "height")))
+                   for w in xi.windows_of(program.process.pid)] if program.alive() else []
         raise AssertionError("random run failed at action %d of %d (replay: VELMORA_RANDOM_SEED=%d "
-                             "VELMORA_RANDOM_ACTIONS=%d)\n%s\nlast actions:\n%s"
-                             % (len(done), ACTIONS, SEED, ACTIONS, failure, "\n".join(done[-25:]))) from failure
+                             "VELMORA_RANDOM_ACTIONS=%d)\n%s\nlast actions:\n%s\nwindows shown: %s\noutput:\n%s"
+                             % (len(done), ACTIONS, SEED, ACTIONS, failure, "\n".join(done[-25:]), windows,
+                                program.output()[-2000:])) from failure
     finally:
         oracle.close()
     program.exit_expected = True
