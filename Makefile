@@ -1,9 +1,13 @@
 # Velmora: one-command set-up, build, test, run and benchmark on Debian 12.
-.PHONY: all deps build test run bench screenshots clean
+.PHONY: all deps build test blackbox blackbox-long run bench screenshots clean
 
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
+PLAIN_DIR := build/plain
 REL_DIR := build/release
+# The long random run of the black-box suite: `make blackbox-long SEED=n ACTIONS=n`.
+SEED ?= 20260101
+ACTIONS ?= 10000
 
 all: build
 
@@ -14,9 +18,33 @@ deps:
 $(TEST_DIR)/build.ninja: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON
 
-test: deps $(TEST_DIR)/build.ninja
+# Build without sanitizers: the GUI tests run here too (heap faults that AddressSanitizer's allocator hides show
+# as aborts), and so does the black-box suite, whose memcheck scenarios need a program valgrind can run. The
+# tests that need no display run in the sanitized build only.
+$(PLAIN_DIR)/build.ninja: deps
+	cmake -S . -B $(PLAIN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_TESTS=ON -DVELMORA_UNIT_TESTS=OFF -DVELMORA_BLACKBOX=ON
+
+# Both builds' tests run even when the first fails, so one run shows every failure; any failure fails the target.
+test: deps $(TEST_DIR)/build.ninja $(PLAIN_DIR)/build.ninja
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+	cmake --build $(PLAIN_DIR) -j $(JOBS)
+	@status=0; \
+	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS) || status=1; \
+	ctest --test-dir $(PLAIN_DIR) --output-on-failure -j $(JOBS) || status=1; \
+	exit $$status
+
+# The black-box suite alone (tests/blackbox), with its short random run.
+blackbox: deps $(PLAIN_DIR)/build.ninja
+	cmake --build $(PLAIN_DIR) -j $(JOBS)
+	ctest --test-dir $(PLAIN_DIR) --output-on-failure -R '^blackbox\.'
+
+blackbox-long: deps $(PLAIN_DIR)/build.ninja
+	cmake --build $(PLAIN_DIR) -j $(JOBS)
+	VELMORA_PROGRAM=$(CURDIR)/$(PLAIN_DIR)/app/Velmora \
+	VELMORA_ORACLE=$(CURDIR)/$(PLAIN_DIR)/tests/blackbox/velmora_result_oracle \
+	VELMORA_BLACKBOX_LOGS=$(CURDIR)/$(PLAIN_DIR)/tests/blackbox/logs \
+	VELMORA_RANDOM_SEED=$(SEED) VELMORA_RANDOM_ACTIONS=$(ACTIONS) \
+	/usr/bin/python3 tests/blackbox/run-suite -m random
 
 $(REL_DIR)/build.ninja: deps
 	cmake -S . -B $(REL_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=ON

@@ -63,11 +63,17 @@ void SetStaticText(HWND__* window, const QString& text) {
   window->text = text;
   auto* label = qobject_cast<QLabel*>(window->widget.data());
   if (label == nullptr) return;
-  QWidget* buddy = (window->style & SS_NOPREFIX) == 0 && HasMnemonic(text) ? MnemonicTarget(window) : nullptr;
-  label->setBuddy(buddy);
   const bool literal = (window->style & SS_NOPREFIX) != 0;
-  const QString plain = literal ? text : WithoutMnemonics(text);
-  const QString display = literal || buddy != nullptr ? text : plain;
+  QWidget* mnemonicTarget = !literal && HasMnemonic(text) ? MnemonicTarget(window) : nullptr;
+  // Without a mnemonic the label is still the buddy of the control it names, so that the control reports
+  // it as its label; Qt then reads '&' as a mark, so a text shown as it stands has its '&' doubled.
+  HWND__* named = Live(window->labels);
+  QWidget* buddy = mnemonicTarget != nullptr ? mnemonicTarget : named != nullptr ? named->widget.data() : nullptr;
+  const QString plain = literal ? text : StripMnemonics(text);
+  label->setBuddy(buddy);
+  const QString display = buddy == nullptr             ? plain
+                          : mnemonicTarget != nullptr ? text
+                                                      : QString(plain).replace(QLatin1Char('&'), QLatin1String("&&"));
   if (IsOneLinePlace(*window, *label)) {
     ShowOneLineText(*label, display, plain);
   } else {
@@ -376,6 +382,15 @@ void ApplyIcons(HWND__* dialog) {
 }
 
 }  // namespace
+
+QString StripMnemonics(const QString& text) {
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
 
 void FitCaption(HWND__& window) {
   if (window.kind != WindowKind::CheckBox && window.kind != WindowKind::RadioButton) return;

@@ -1,15 +1,19 @@
 // Dialog construction from a template: window flags, font, geometry, controls with their styles.
 #include "platform/internal/DialogBuilder.h"
 
+#include <QButtonGroup>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <unordered_map>
 
 #include "platform/Gdi.h"
 #include "platform/WinApp.h"
+#include "platform/internal/AccessibleComboBox.h"
+#include "platform/internal/AccessibleNames.h"
 #include "platform/internal/Application.h"
 #include "platform/internal/ControlWidgets.h"
 #include "platform/internal/DialogKeys.h"
@@ -248,6 +252,24 @@ void PlaceDialog(QWidget& widget, const QWidget* owner) {
   widget.move(frame.topLeft());
 }
 
+// Qt reports a radio button as one only while it is auto-exclusive. Each WS_GROUP group's radio buttons
+// join a non-exclusive button group, which keeps Qt from unchecking anything itself: checking within the
+// group stays the layer's (CheckRadioInGroup), and the program may still leave a group with none checked.
+void GroupRadioButtons(HWND__& dialog) {
+  std::unordered_map<std::size_t, QButtonGroup*> groups;
+  for (const auto& child : dialog.children) {
+    auto* radio = qobject_cast<QRadioButton*>(child->widget.data());
+    if (child->kind != WindowKind::RadioButton || radio == nullptr) continue;
+    QButtonGroup*& group = groups[child->groupFirst];
+    if (group == nullptr) {
+      group = new QButtonGroup(dialog.widget);
+      group->setExclusive(false);
+    }
+    group->addButton(radio);
+    radio->setAutoExclusive(true);
+  }
+}
+
 }  // namespace
 
 HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal) {
@@ -304,6 +326,10 @@ HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner,
     dialog->children.push_back(std::move(window));
   }
 
+  GroupRadioButtons(*dialog);
+  InstallAccessibleComboBox();
+  NameControls(*dialog, dialogTemplate);
+
   // Texts of statics once every control exists: a mnemonic moves the focus to the control after it.
   for (std::size_t i = 0; i < dialog->children.size(); ++i) {
     HWND__* window = dialog->children[i].get();
@@ -312,10 +338,18 @@ HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner,
     }
   }
 
-  // Frames and texts lie under the controls and let every click through, whatever their creation order.
+  // Frames and texts lie under the controls and let every click through, whatever their creation order;
+  // but a static the program addresses by number shows its output, which the user may select and copy.
   for (auto it = dialog->children.rbegin(); it != dialog->children.rend(); ++it) {
     HWND__& window = **it;
-    if (window.kind == WindowKind::Static || window.kind == WindowKind::GroupBox || window.kind == WindowKind::Icon) {
+    if (window.kind == WindowKind::Static && window.id != -1) {
+      if (auto* label = qobject_cast<QLabel*>(window.widget.data())) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setFocusPolicy(Qt::ClickFocus);
+      }
+      window.widget->lower();
+    } else if (window.kind == WindowKind::Static || window.kind == WindowKind::GroupBox ||
+               window.kind == WindowKind::Icon) {
       window.widget->setAttribute(Qt::WA_TransparentForMouseEvents);
       window.widget->lower();
     }

@@ -29,7 +29,7 @@ int NeededWidth(const ControlTemplate& control, const QFontMetrics& metrics, int
   if (IsTextStatic(control)) {
     // Multi-line places wrap their text instead.
     if (DluToPixelsY(control.cy, base) >= 2 * lineHeight) return 0;
-    const QString shown = Has(control.style, SS_NOPREFIX) ? text : WithoutMnemonics(text);
+    const QString shown = Has(control.style, SS_NOPREFIX) ? text : StripMnemonics(text);
     return metrics.horizontalAdvance(shown);
   }
   if (!EqualsIgnoreCase(control.windowClass, "Button")) return 0;
@@ -48,16 +48,6 @@ int NeededWidth(const ControlTemplate& control, const QFontMetrics& metrics, int
 }
 
 }  // namespace
-
-// Windows shows "&x" as an underlined x and "&&" as "&".
-QString WithoutMnemonics(const QString& text) {
-  QString shown;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-    shown += text[i];
-  }
-  return shown;
-}
 
 BaseUnits BaseUnitsFittingTexts(const DialogTemplate& dialogTemplate, const QFont& font) {
   BaseUnits base = BaseUnitsOf(font);

@@ -13,9 +13,6 @@ struct HWND__;
 
 namespace platform {
 
-// A caption as Windows shows it: "&x" is an underlined x, "&&" an ampersand.
-QString WithoutMnemonics(const QString& text);
-
 // The template was laid out for a font whose texts fit their places. The base units of another font
 // (the Linux desktop's fonts are wider for their average letter) are widened until every one-line
 // static, check box and radio button caption of the template fits its place.

@@ -58,6 +58,7 @@ struct HWND__ {
   std::size_t groupFirst = 0;         // creation index of the first control of its WS_GROUP group
   QString text;                       // a static's text as set, with its '&' marks
   QRect templateRect;                 // the place the template gives, in pixels
+  HWND__* labels = nullptr;           // a static: the control it names, for assistive technology
 
   std::vector<std::unique_ptr<HWND__>> children;     // a dialog's controls, in creation order
   std::vector<platform::HandledMessage> handling;     // messages being handled, innermost last
@@ -110,6 +111,9 @@ LRESULT DialogProc(HWND__* dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void FitCaption(HWND__& window);
 // An editable combo's selection follows the typed text: the entry it equals, or none.
 void SelectTypedItem(HWND__* combo, const QString& text);
+
+// "&x" shows as an underlined x and "&&" as "&": the text as it shows without the marks.
+QString StripMnemonics(const QString& text);
 
 QString FromUtf8(const char* text);
 std::string ToUtf8(const QString& text);

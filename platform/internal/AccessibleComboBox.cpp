@@ -1,0 +1,95 @@
+// Accessible interface of the layer's combo boxes: role, name, shown entry, list child and the action that opens it.
+#include "platform/internal/AccessibleComboBox.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/internal/ControlWidgets.h"
+
+namespace platform {
+namespace {
+
+class AccessibleComboBox : public QAccessibleWidget {
+ public:
+  explicit AccessibleComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const QString shown = Combo()->isEditable() ? Combo()->lineEdit()->text() : Combo()->currentText();
+    switch (kind) {
+      case QAccessible::Name: {
+        const QString name = QAccessibleWidget::text(kind);
+        return name.isEmpty() ? shown : name;
+      }
+      case QAccessible::Value:
+        return shown;
+      case QAccessible::Description: {
+        const QString description = QAccessibleWidget::text(kind);
+        return description.isEmpty() && !Combo()->accessibleName().isEmpty() ? shown : description;
+      }
+      default:
+        return QAccessibleWidget::text(kind);
+    }
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = Combo()->view()->isVisible();
+    state.editable = Combo()->isEditable();
+    return state;
+  }
+
+  // The list, then the field of an editable one.
+  int childCount() const override { return Combo()->isEditable() ? 2 : 1; }
+
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) return QAccessible::queryAccessibleInterface(Combo()->view());
+    if (index == 1 && Combo()->isEditable()) return QAccessible::queryAccessibleInterface(Combo()->lineEdit());
+    return nullptr;
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    if (child->object() == Combo()->view()) return 0;
+    if (Combo()->isEditable() && child->object() == Combo()->lineEdit()) return 1;
+    return -1;
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) {
+      if (Combo()->view()->isVisible()) {
+        Combo()->hidePopup();
+      } else {
+        Combo()->showPopup();
+      }
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* ComboBoxFactory(const QString&, QObject* object) {
+  if (auto* combo = dynamic_cast<ComboBoxWidget*>(object)) return new AccessibleComboBox(combo);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleComboBox() {
+  static const bool installed = [] {
+    QAccessible::installFactory(ComboBoxFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace platform

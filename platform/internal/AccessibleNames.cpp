@@ -1,0 +1,215 @@
+// Accessible names from the template: a grid's row labels and column headers, and the labels beside or above controls.
+#include "platform/internal/AccessibleNames.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/internal/Window.h"
+
+namespace platform {
+namespace {
+
+// A control's place as the template gives it, in pixels; for a combo box the field, not the dropped list.
+struct Place {
+  HWND__* window = nullptr;
+  const ControlTemplate* control = nullptr;
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+  QString label;                                 // a static's text as shown; empty for any other control
+
+  int CentreX() const { return (left + right) / 2; }
+  int CentreY() const { return (top + bottom) / 2; }
+};
+
+bool IsCaptionedButton(const Place& place) {
+  const WindowKind kind = place.window->kind;
+  return (kind == WindowKind::PushButton || kind == WindowKind::CheckBox || kind == WindowKind::RadioButton) &&
+         !place.control->text.empty();
+}
+
+// Controls the derivation names: those that can take the focus, and statics the program addresses by number.
+bool NeedsName(const Place& place) {
+  if (place.window->kind == WindowKind::Static) return place.control->id != -1;
+  return TakesFocus(place.window->kind) && !IsCaptionedButton(place);
+}
+
+bool OnSameLine(const Place& a, const Place& b) {
+  const auto centreWithin = [](const Place& p, const Place& in) { return p.CentreY() >= in.top && p.CentreY() < in.bottom; };
+  return centreWithin(a, b) || centreWithin(b, a);
+}
+
+int HorizontalGap(const Place& a, const Place& b) { return std::max({0, a.left - b.right, b.left - a.right}); }
+
+class Layout {
+ public:
+  explicit Layout(std::vector<Place> places) : m_places(std::move(places)) {
+    for (const Place& place : m_places) {
+      if (!place.label.isEmpty()) m_labels.push_back(&place);
+    }
+  }
+  // The labels point into the places.
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
+
+  const std::vector<Place>& Places() const { return m_places; }
+
+  // Whether a control other than a and b lies in the rectangle; group boxes frame others and never count.
+  bool Clear(const Place& a, const Place& b, int left, int top, int right, int bottom) const {
+    if (left >= right || top >= bottom) return true;
+    return std::none_of(m_places.begin(), m_places.end(), [&](const Place& other) {
+      return &other != &a && &other != &b && other.window->kind != WindowKind::GroupBox && other.left < right &&
+             other.right > left && other.top < bottom && other.bottom > top;
+    });
+  }
+
+  // The label on the control's line, to its left if there is one, else to its right; with `adjacent`, only
+  // one with nothing between it and the control.
+  const Place* LabelOnLine(const Place& control, bool adjacent) const {
+    const Place* best = nullptr;
+    bool bestLeft = false;
+    int bestGap = std::numeric_limits<int>::max();
+    for (const Place* candidate : m_labels) {
+      const Place& label = *candidate;
+      if (&label == &control || !OnSameLine(label, control)) continue;
+      const bool left = label.CentreX() < control.left;
+      if (!left && label.CentreX() <= control.right) continue;
+      const int gap = HorizontalGap(label, control);
+      if (adjacent && !Clear(label, control, left ? label.right : control.right, control.top,
+                             left ? control.left : label.left, control.bottom)) {
+        continue;
+      }
+      if (best == nullptr || (left && !bestLeft) || (left == bestLeft && gap < bestGap)) {
+        best = &label;
+        bestLeft = left;
+        bestGap = gap;
+      }
+    }
+    return best;
+  }
+
+  // The nearest label above the control that overlaps it horizontally with nothing in between.
+  const Place* LabelAbove(const Place& control) const {
+    const Place* best = nullptr;
+    for (const Place* candidate : m_labels) {
+      const Place& label = *candidate;
+      if (&label == &control || label.bottom > control.top) continue;
+      if (label.right <= control.left || label.left >= control.right) continue;
+      if (!Clear(label, control, std::min(label.left, control.left), label.bottom, std::max(label.right, control.right),
+                 control.top)) {
+        continue;
+      }
+      if (best == nullptr || label.bottom > best->bottom) best = &label;
+    }
+    return best;
+  }
+
+  // A column is two or more controls of one kind at the same x and width in the template. Its header is the
+  // label above its top control with nothing in between, the nearest one sideways; none when its other members
+  // have labels of their own above them (a stack of captioned fields, not a grid).
+  const Place* ColumnHeader(const Place& control) const {
+    // Every member of a column has the same header: it is worked out once.
+    const auto key = std::make_tuple(static_cast<int>(control.window->kind), control.control->x, control.control->cx);
+    if (const auto found = m_headers.find(key); found != m_headers.end()) return found->second;
+    return m_headers[key] = FindColumnHeader(control);
+  }
+
+ private:
+  const Place* FindColumnHeader(const Place& control) const {
+    std::vector<const Place*> column;
+    for (const Place& other : m_places) {
+      if (other.window->kind == control.window->kind && other.control->x == control.control->x &&
+          other.control->cx == control.control->cx) {
+        column.push_back(&other);
+      }
+    }
+    if (column.size() < 2) return nullptr;
+    const Place* top = *std::min_element(column.begin(), column.end(), [](const Place* a, const Place* b) { return a->top < b->top; });
+    for (const Place* member : column) {
+      if (member != top && LabelAbove(*member) != nullptr) return nullptr;
+    }
+
+    const Place* best = nullptr;
+    auto bestScore = std::make_pair(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    for (const Place* candidate : m_labels) {
+      const Place& label = *candidate;
+      if (label.bottom > top->top) continue;
+      if (!Clear(label, *top, std::min(label.left, top->left), label.bottom, std::max(label.right, top->right), top->top)) {
+        continue;
+      }
+      const auto score = std::make_pair(HorizontalGap(label, *top), top->top - label.bottom);
+      if (score < bestScore) {
+        best = &label;
+        bestScore = score;
+      }
+    }
+    return best;
+  }
+
+  std::vector<Place> m_places;
+  std::vector<const Place*> m_labels;
+  mutable std::map<std::tuple<int, int, int>, const Place*> m_headers;
+};
+
+}  // namespace
+
+QString SpokenHeader(const QString& header) {
+  // Headers above a column are terse; after a row's name a screen reader needs the words they stand for
+  // ("Row 3 in use", not "Row 3 use"). Only headers that cannot be read as they are appear here.
+  static const std::pair<const char*, const char*> kPhrases[] = {
+      {"Use", "in use"},
+      {"Frame", "frame rate"},
+      {"Rec. time per day", "recording hours"},
+  };
+  const QString trimmed = header.trimmed();
+  for (const auto& [written, spoken] : kPhrases) {
+    if (trimmed == QLatin1String(written)) return QString::fromLatin1(spoken);
+  }
+  if (trimmed.size() >= 2 && trimmed[0].isUpper() && trimmed[1].isUpper()) return trimmed;
+  QString spoken = trimmed;
+  if (!spoken.isEmpty()) spoken[0] = spoken[0].toLower();
+  return spoken;
+}
+
+void NameControls(HWND__& dialog, const DialogTemplate& dialogTemplate) {
+  std::vector<Place> places;
+  places.reserve(dialog.children.size());
+  for (std::size_t i = 0; i < dialog.children.size() && i < dialogTemplate.controls.size(); ++i) {
+    HWND__* window = dialog.children[i].get();
+    const ControlTemplate& control = dialogTemplate.controls[i];
+    Place place;
+    place.window = window;
+    place.control = &control;
+    place.left = window->templateRect.left();
+    place.top = window->templateRect.top();
+    place.right = place.left + window->templateRect.width();
+    place.bottom = place.top + window->templateRect.height();
+    if (window->kind == WindowKind::Static) {
+      const QString text = FromUtf8(control.text.c_str());
+      place.label = ((control.style & SS_NOPREFIX) != 0 ? text : StripMnemonics(text)).trimmed();
+    }
+    places.push_back(place);
+  }
+  const Layout layout(std::move(places));
+
+  for (const Place& place : layout.Places()) {
+    if (!NeedsName(place) || place.window->widget == nullptr) continue;
+    // A static the program writes to keeps its text as its name; it only gets its caption.
+    const bool output = place.window->kind == WindowKind::Static;
+    if (const Place* header = output ? nullptr : layout.ColumnHeader(place)) {
+      const Place* row = layout.LabelOnLine(place, false);
+      place.window->widget->setAccessibleName(row != nullptr ? row->label + QLatin1Char(' ') + SpokenHeader(header->label)
+                                                             : header->label);
+      continue;
+    }
+    const Place* own = layout.LabelOnLine(place, true);
+    if (own == nullptr) own = layout.LabelAbove(place);
+    if (own == nullptr) continue;
+    if (!output) place.window->widget->setAccessibleName(own->label);
+    if (own->window->labels == nullptr) own->window->labels = place.window;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+// Names that assistive technology reads for a dialog's controls, derived from the texts and places in its template.
+#pragma once
+
+#include <QString>
+
+#include "platform/ResourceTemplate.h"
+
+struct HWND__;
+
+namespace platform {
+
+// Gives every control that shows no caption of its own an accessible name from the template: a control in a
+// grid is named by its row's label and its column's header ("Row 3 level"), any other by the static beside
+// or above it, which then labels it (HWND__::labels). Run once the controls exist, before statics get their text.
+void NameControls(HWND__& dialog, const DialogTemplate& dialogTemplate);
+
+// How a column header reads after a row's name: a few terse headers need words of their own, any other
+// is spoken as written, its first letter in lower case unless it starts an abbreviation.
+QString SpokenHeader(const QString& header);
+
+}  // namespace platform

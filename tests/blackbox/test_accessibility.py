@@ -1,0 +1,39 @@
+"""What a screen reader finds on the accessibility bus: every control named for its row and column, and its role."""
+import pytest
+
+from velmora import labelled_by
+
+pytestmark = pytest.mark.accessibility
+
+ROW_CONTROLS = [("check box", "in use"), ("slider", "frame rate"), ("text", "frame rate"), ("combo box", "quality"),
+                ("combo box", "resolution"), ("combo box", "recording hours")]
+PANEL_CONTROLS = [("radio button", "NTSC"), ("radio button", "PAL"), ("radio button", "Rec Time Calculate"),
+                  ("radio button", "Hdd Size Calculate"), ("text", "HDD Size :"), ("text", "Month(s)"),
+                  ("text", "Day(s)"), ("push button", "Calculate"), ("push button", "OK")]
+
+
+def expected_controls():
+    expected = list(PANEL_CONTROLS)
+    for row in ["All"] + ["Camera %d" % n for n in range(1, 17)]:
+        for role, column in ROW_CONTROLS:
+            if not (row == "All" and role == "check box"):
+                expected.append((role, "%s %s" % (row, column)))
+    return expected
+
+
+def test_every_control_has_a_name_of_its_own_and_its_role(start):
+    program = start()
+    found = [(child.getRoleName(), child.name) for child in program.window
+             if child.getRoleName() in {"check box", "slider", "text", "combo box", "radio button", "push button"}]
+    expected = expected_controls()
+    assert len(expected) == 110
+    assert sorted(found) == sorted(expected)
+
+
+def test_results_are_labelled_by_their_captions(start):
+    program = start()
+    captions = sorted(labelled_by(child) for child in program.window
+                      if child.getRoleName() == "label" and labelled_by(child) is not None)
+    assert captions == ["Available Rec. Time :", "Recording Size per Day :", "Required HDD Size:"]
+    for field in ("HDD Size :", "Month(s)", "Day(s)"):
+        assert labelled_by(program.edit(field)) == field

@@ -1,0 +1,115 @@
+// What a screen reader learns about a dialog's controls: names derived from the template, roles, labels, copying.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LayerTestDialog.h"
+#include "platform/testing/AccessibilityProbe.h"
+#include "platform/testing/DialogDriver.h"
+
+namespace {
+
+using platform::testing::DescribeAccessible;
+using platform::testing::SelectAndCopy;
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dlg = std::make_unique<CLayerTestDlg>(IDD_NAMES);
+    ASSERT_TRUE(dlg->Create(IDD_NAMES));
+    driver = std::make_unique<DialogDriver>(*dlg);
+  }
+
+  platform::testing::AccessibleFacts Facts(int id) const { return DescribeAccessible(*dlg->GetDlgItem(id)); }
+
+  std::unique_ptr<CLayerTestDlg> dlg;
+  std::unique_ptr<DialogDriver> driver;
+};
+
+struct NamedControl {
+  int id;
+  const char* name;
+  const char* role;
+};
+
+TEST_F(AccessibilityTest, GridControlsAreNamedByTheirRowLabelAndColumnHeader) {
+  // "Use" reads as "in use" after a row's name; "Level" and "Mode" read as written, in lower case. The edit
+  // column has no header over it and takes the nearest one beside, over the sliders; the first row has no check box.
+  const NamedControl cases[] = {
+      {IDC_NAMES_TOTAL_SLIDER, "Total level", "slider"}, {IDC_NAMES_TOTAL_EDIT, "Total level", "text"},
+      {IDC_NAMES_TOTAL_MODE, "Total mode", "combo box"}, {IDC_NAMES_USE_1, "Row 1 in use", "check box"},
+      {IDC_NAMES_SLIDER_1, "Row 1 level", "slider"},     {IDC_NAMES_EDIT_1, "Row 1 level", "text"},
+      {IDC_NAMES_MODE_1, "Row 1 mode", "combo box"},     {IDC_NAMES_USE_2, "Row 2 in use", "check box"},
+      {IDC_NAMES_SLIDER_2, "Row 2 level", "slider"},     {IDC_NAMES_EDIT_2, "Row 2 level", "text"},
+      {IDC_NAMES_MODE_2, "Row 2 mode", "combo box"},
+  };
+  for (const NamedControl& c : cases) {
+    const auto facts = Facts(c.id);
+    EXPECT_EQ(facts.name, c.name) << c.id;
+    EXPECT_EQ(facts.role, c.role) << c.id;
+  }
+}
+
+TEST_F(AccessibilityTest, FieldsAreNamedAndLabelledByTheStaticBesideThem) {
+  const NamedControl cases[] = {
+      {IDC_NAMES_WIDTH, "Width:", "text"},      // label on the left
+      {IDC_NAMES_DEPTH, "Depth (cm)", "text"},  // label on the right
+  };
+  for (const NamedControl& c : cases) {
+    const auto facts = Facts(c.id);
+    EXPECT_EQ(facts.name, c.name) << c.id;
+    EXPECT_EQ(facts.role, c.role) << c.id;
+    EXPECT_EQ(facts.labelledBy, std::vector<std::string>{c.name}) << c.id;
+  }
+}
+
+TEST_F(AccessibilityTest, ComboBoxKeepsItsNameAndTellsItsEntryBeside) {
+  auto* mode = static_cast<CComboBox*>(dlg->GetDlgItem(IDC_NAMES_MODE_1));
+  for (const char* text : {"Fast", "Slow"}) mode->AddString(text);
+  ASSERT_TRUE(driver->SelectItem(IDC_NAMES_MODE_1, 1));
+  const auto facts = Facts(IDC_NAMES_MODE_1);
+  EXPECT_EQ(facts.name, "Row 1 mode");
+  EXPECT_EQ(facts.description, "Slow");
+}
+
+// An output reads as its text, or as its caption while it is empty.
+TEST_F(AccessibilityTest, OutputsKeepTheirTextAsNameAndAreLabelledByTheCaptionAbove) {
+  dlg->GetDlgItem(IDC_NAMES_AREA)->SetWindowText("12.50 m2");
+  const struct {
+    int id;
+    const char* text;
+    const char* caption;
+  } cases[] = {{IDC_NAMES_AREA, "12.50 m2", "Area:"}, {IDC_NAMES_VOLUME, "Volume:", "Volume:"}};
+  for (const auto& c : cases) {
+    const auto facts = Facts(c.id);
+    EXPECT_EQ(facts.name, c.text) << c.id;
+    EXPECT_EQ(facts.role, "label") << c.id;
+    EXPECT_EQ(facts.labelledBy, std::vector<std::string>{c.caption}) << c.id;
+  }
+}
+
+TEST_F(AccessibilityTest, OutputTextCanBeSelectedWithTheMouseAndCopied) {
+  dlg->GetDlgItem(IDC_NAMES_AREA)->SetWindowText("12.50 m2");
+  EXPECT_EQ(SelectAndCopy(*dlg->GetDlgItem(IDC_NAMES_AREA)), "12.50 m2");
+}
+
+TEST_F(AccessibilityTest, RadioButtonsReportTheirRoleAndTheProgramStillRulesTheirChecks) {
+  for (const NamedControl& c : {NamedControl{IDC_NAMES_METRIC, "Metric", "radio button"},
+                                NamedControl{IDC_NAMES_IMPERIAL, "Imperial", "radio button"}}) {
+    const auto facts = Facts(c.id);
+    EXPECT_EQ(facts.name, c.name);
+    EXPECT_EQ(facts.role, c.role);
+  }
+  // A click checks within the group; the program may leave the group with no button checked.
+  driver->Click(IDC_NAMES_METRIC);
+  driver->Click(IDC_NAMES_IMPERIAL);
+  EXPECT_FALSE(driver->IsChecked(IDC_NAMES_METRIC));
+  EXPECT_TRUE(driver->IsChecked(IDC_NAMES_IMPERIAL));
+  dlg->GetDlgItem(IDC_NAMES_IMPERIAL)->SendMessage(BM_SETCHECK, BST_UNCHECKED);
+  EXPECT_FALSE(driver->IsChecked(IDC_NAMES_METRIC));
+  EXPECT_FALSE(driver->IsChecked(IDC_NAMES_IMPERIAL));
+}
+
+}  // namespace
