@@ -44,7 +44,14 @@ void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
     return;
   }
   event->accept();
-  if (HWND__* dialog = WindowOfWidget(this)) ShowSystemMenu(dialog, event->globalPos());
+  HWND__* dialog = WindowOfWidget(this);
+  if (dialog == nullptr) return;
+  // The desktop may turn the Menu key into this event before the dialog sees the key itself.
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    ShowSystemMenuFromKeyboard(dialog);
+  } else {
+    ShowSystemMenu(dialog, event->globalPos());
+  }
 }
 
 CheckBoxWidget::CheckBoxWidget(bool automatic, QWidget* parent) : QCheckBox(parent), m_automatic(automatic) {}

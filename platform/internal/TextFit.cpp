@@ -74,10 +74,14 @@ void ShowOneLineText(QLabel& label, const QString& display, const QString& plain
   if (metrics.horizontalAdvance(plain) <= room) {
     label.setText(display);
     label.setToolTip(QString());
+    label.setAccessibleName(QString());  // a screen reader reads the text itself
     return;
   }
-  label.setText(metrics.elidedText(plain, Qt::ElideRight, room));
+  QString cut = metrics.elidedText(plain, Qt::ElideRight, room);
+  // A label that names a control reads '&' as a mark.
+  label.setText(label.buddy() != nullptr ? cut.replace(QLatin1Char('&'), QLatin1String("&&")) : cut);
   label.setToolTip(plain);
+  label.setAccessibleName(plain);
 }
 
 }  // namespace platform

@@ -22,7 +22,8 @@ BaseUnits BaseUnitsFittingTexts(const DialogTemplate& dialogTemplate, const QFon
 bool IsOneLinePlace(const HWND__& window, const QLabel& label);
 
 // Shows a one-line static's text in its place: as given if it fits (`display` may keep its mnemonic marks),
-// otherwise `plain` cut at the place's edge with an ellipsis, the whole of it then in the tooltip.
+// otherwise `plain` cut at the place's edge with an ellipsis, the whole of it then in the tooltip and in the
+// name a screen reader reads.
 void ShowOneLineText(QLabel& label, const QString& display, const QString& plain);
 
 }  // namespace platform
