@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/EmbeddedResources.h"
+#include "platform/rc/EmbeddedResources.h"
 #include "platform/PrintfFormat.h"
 
 CString& CString::operator=(const char* text) {

@@ -4,7 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "platform/EmbeddedResources.h"
+#include "platform/rc/EmbeddedResources.h"
 #include "platform/WinApp.h"
 #include "platform/internal/DialogBuilder.h"
 #include "platform/internal/DialogUnits.h"

@@ -1,7 +1,7 @@
 // CDialog: a window built from a dialog template, run modally (DoModal) or modelessly (Create).
 #pragma once
 
-#include "platform/ResourceTemplate.h"
+#include "platform/rc/ResourceTemplate.h"
 #include "platform/Wnd.h"
 
 class CDialog : public CWnd {

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/EmbeddedResources.h"
+#include "platform/rc/EmbeddedResources.h"
 #include "platform/internal/Application.h"
 #include "platform/internal/HelpWindow.h"
 #include "platform/internal/Hooks.h"

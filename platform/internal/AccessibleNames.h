@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "platform/ResourceTemplate.h"
+#include "platform/rc/ResourceTemplate.h"
 
 struct HWND__;
 

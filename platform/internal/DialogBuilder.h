@@ -1,7 +1,7 @@
 // Builds a dialog's window and controls from its template, and takes them down again.
 #pragma once
 
-#include "platform/ResourceTemplate.h"
+#include "platform/rc/ResourceTemplate.h"
 #include "platform/WinTypes.h"
 
 class CWnd;

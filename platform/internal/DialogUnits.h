@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QRect>
 
-#include "platform/ResourceTemplate.h"
+#include "platform/rc/ResourceTemplate.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/EmbeddedResources.h"
+#include "platform/rc/EmbeddedResources.h"
 #include "platform/internal/IcoDecoder.h"
 
 namespace platform {

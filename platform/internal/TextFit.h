@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-#include "platform/ResourceTemplate.h"
+#include "platform/rc/ResourceTemplate.h"
 #include "platform/internal/DialogUnits.h"
 
 class QLabel;

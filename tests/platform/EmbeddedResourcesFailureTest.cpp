@@ -1,7 +1,7 @@
 // Tests that a resource script which cannot be used ends the program with the reason on stderr.
 #include <gtest/gtest.h>
 
-#include "platform/EmbeddedResources.h"
+#include "platform/rc/EmbeddedResources.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "TestResource.h"
 #include "platform/CString.h"
-#include "platform/EmbeddedResources.h"
+#include "platform/rc/EmbeddedResources.h"
 
 namespace {
 

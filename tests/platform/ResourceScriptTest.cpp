@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/ResourceScript.h"
+#include "platform/rc/ResourceScript.h"
 #include "platform/WinTypes.h"
 
 namespace {

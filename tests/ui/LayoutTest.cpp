@@ -6,7 +6,7 @@
 
 #include "MainDialogFixture.h"
 #include "app/AboutDlg.h"
-#include "platform/EmbeddedResources.h"
+#include "platform/rc/EmbeddedResources.h"
 
 namespace {
 

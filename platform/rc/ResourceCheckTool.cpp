@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ResourceScript.h"
+#include "platform/rc/ResourceScript.h"
 
 namespace fs = std::filesystem;
 
@@ -245,7 +245,7 @@ bool EmbedIconImages(const std::vector<std::pair<std::string, fs::path>>& iconIm
 // The C++ source that registers the script and its files with the program.
 std::string GeneratedSource(const std::string& baseName, const std::string& script, const Embedding& embedding) {
   std::string source = "// Resources of " + baseName + ", embedded by velmora_rc_check: a generated file.\n" +
-                       "#include \"platform/EmbeddedResources.h\"\n\nnamespace {\n\n" +
+                       "#include \"platform/rc/EmbeddedResources.h\"\n\nnamespace {\n\n" +
                        "constexpr platform::EmbeddedFileRecord kFiles[] = {\n";
   source += "    {" + Literal(baseName) + ",\n    {" + Literal(script) + ", " + std::to_string(script.size()) + "}},\n";
   for (const auto& [name, file] : embedding.files) {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ResourceScript.h"
-#include "platform/ResourceScriptTokens.h"
+#include "platform/rc/ResourceScript.h"
+#include "platform/rc/detail/ResourceScriptTokens.h"
 
 namespace platform {
 

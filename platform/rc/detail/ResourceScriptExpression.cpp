@@ -1,5 +1,5 @@
 // Expression evaluation for resource scripts: 64-bit arithmetic that wraps instead of overflowing.
-#include "platform/ResourceScriptExpression.h"
+#include "platform/rc/detail/ResourceScriptExpression.h"
 
 #include <unordered_map>
 

@@ -1,12 +1,12 @@
 // Registry of the embedded resource script and its files, and the one parse of the script.
-#include "platform/EmbeddedResources.h"
+#include "platform/rc/EmbeddedResources.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "platform/ResourceScript.h"
+#include "platform/rc/ResourceScript.h"
 
 namespace platform {
 namespace {

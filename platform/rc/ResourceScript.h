@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ResourceTemplate.h"
+#include "platform/rc/ResourceTemplate.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
 // Recursive-descent reader of resource-script statements: dialogs, controls, strings, icons, files, version record.
-#include "platform/ResourceScript.h"
+#include "platform/rc/ResourceScript.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 
-#include "platform/ResourceScriptExpression.h"
-#include "platform/ResourceScriptPreprocessor.h"
+#include "platform/rc/detail/ResourceScriptExpression.h"
+#include "platform/rc/detail/ResourceScriptPreprocessor.h"
 #include "platform/WinTypes.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ResourceTemplate.h"
+#include "platform/rc/ResourceTemplate.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 // Tokenizer of resource-script lines and the token cursor.
-#include "platform/ResourceScriptTokens.h"
+#include "platform/rc/detail/ResourceScriptTokens.h"
 
 #include <cctype>
 #include <cstdio>
 
-#include "platform/ResourceScript.h"
+#include "platform/rc/ResourceScript.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
 // Preprocessing of resource scripts the way resource editors write them: directives, includes, macro expansion.
-#include "platform/ResourceScriptPreprocessor.h"
+#include "platform/rc/detail/ResourceScriptPreprocessor.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "platform/ResourceScriptExpression.h"
+#include "platform/rc/detail/ResourceScriptExpression.h"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ResourceScriptTokens.h"
+#include "platform/rc/detail/ResourceScriptTokens.h"
 
 namespace platform {
 
