@@ -2,7 +2,7 @@
 #include "platform/DataExchange.h"
 
 #include "platform/Wnd.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/Window.h"
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
   // Bound once; the later exchanges of UpdateData change nothing.

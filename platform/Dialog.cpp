@@ -6,12 +6,12 @@
 
 #include "platform/rc/EmbeddedResources.h"
 #include "platform/WinApp.h"
-#include "platform/internal/DialogBuilder.h"
-#include "platform/internal/DialogUnits.h"
-#include "platform/internal/DialogKeys.h"
-#include "platform/internal/Hooks.h"
-#include "platform/internal/SystemMenu.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/DialogKeys.h"
+#include "platform/qt/Hooks.h"
+#include "platform/qt/SystemMenu.h"
+#include "platform/qt/Window.h"
 
 using platform::Live;
 

@@ -2,9 +2,9 @@
 #include "platform/Gdi.h"
 
 #include "platform/Wnd.h"
-#include "platform/internal/Icons.h"
-#include "platform/internal/Paint.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/Icons.h"
+#include "platform/qt/Paint.h"
+#include "platform/qt/Window.h"
 
 namespace {
 

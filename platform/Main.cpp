@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/WinApp.h"
-#include "platform/internal/Application.h"
-#include "platform/internal/ProgramIdentity.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/ProgramIdentity.h"
 
 int main(int argc, char** argv) {
   if (const std::optional<int> answered = platform::AnswerInformationOptions(argc, argv)) return *answered;

@@ -5,11 +5,11 @@
 #include <QPushButton>
 
 #include "platform/rc/EmbeddedResources.h"
-#include "platform/internal/Application.h"
-#include "platform/internal/HelpWindow.h"
-#include "platform/internal/Hooks.h"
-#include "platform/internal/Icons.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/HelpWindow.h"
+#include "platform/qt/Hooks.h"
+#include "platform/qt/Icons.h"
+#include "platform/qt/Window.h"
 
 namespace {
 

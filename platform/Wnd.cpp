@@ -8,10 +8,10 @@
 #include "platform/CString.h"
 #include "platform/DataExchange.h"
 #include "platform/WinApp.h"
-#include "platform/internal/Application.h"
-#include "platform/internal/DialogBuilder.h"
-#include "platform/internal/SystemMenu.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/SystemMenu.h"
+#include "platform/qt/Window.h"
 
 using platform::Live;
 

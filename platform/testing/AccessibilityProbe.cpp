@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/internal/Window.h"
+#include "platform/qt/Window.h"
 
 namespace platform::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "platform/internal/Application.h"
+#include "platform/qt/Application.h"
 
 namespace platform::testing {
 

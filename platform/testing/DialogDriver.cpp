@@ -24,10 +24,10 @@
 #include <cstdlib>
 #include <deque>
 
-#include "platform/internal/HelpWindow.h"
-#include "platform/internal/Hooks.h"
-#include "platform/internal/KeyCodes.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/HelpWindow.h"
+#include "platform/qt/Hooks.h"
+#include "platform/qt/KeyCodes.h"
+#include "platform/qt/Window.h"
 
 namespace platform::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/WinTypes.h"
-#include "platform/internal/Hooks.h"
+#include "platform/qt/Hooks.h"
 
 namespace platform::testing {
 

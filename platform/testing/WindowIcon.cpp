@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/internal/Window.h"
+#include "platform/qt/Window.h"
 
 namespace platform::testing {
 namespace {

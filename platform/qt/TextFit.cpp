@@ -1,5 +1,5 @@
 // How wide a dialog unit must be for the template's texts, and cutting texts too long for their place.
-#include "platform/internal/TextFit.h"
+#include "platform/qt/TextFit.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "platform/WinTypes.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/Window.h"
 
 namespace platform {
 namespace {

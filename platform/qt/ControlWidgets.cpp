@@ -1,5 +1,5 @@
 // Widget behaviour of the dialog and its controls: clicks, checks, trackbar notifications, input limits.
-#include "platform/internal/ControlWidgets.h"
+#include "platform/qt/ControlWidgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,8 +15,8 @@
 #include <limits>
 
 #include "platform/Wnd.h"
-#include "platform/internal/SystemMenu.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/SystemMenu.h"
+#include "platform/qt/Window.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 // .ico decoding: the directory, then each image as PNG (built into Qt) or as a bottom-up 24- or 32-bit
 // bitmap with its 1-bit transparency mask. Palette images are left to Qt's plugin.
-#include "platform/internal/IcoDecoder.h"
+#include "platform/qt/IcoDecoder.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // Dialog font choice and the conversion of dialog units to pixels.
-#include "platform/internal/DialogUnits.h"
+#include "platform/qt/DialogUnits.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
 // The application object: every key press in a dialog reaches the dialog's PreTranslateMessage first.
-#include "platform/internal/Application.h"
+#include "platform/qt/Application.h"
 
 #include <QCursor>
 #include <QEventLoop>
@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/Wnd.h"
-#include "platform/internal/ControlWidgets.h"
-#include "platform/internal/DialogStyle.h"
-#include "platform/internal/HelpWindow.h"
-#include "platform/internal/KeyCodes.h"
-#include "platform/internal/ProgramIdentity.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/DialogStyle.h"
+#include "platform/qt/HelpWindow.h"
+#include "platform/qt/KeyCodes.h"
+#include "platform/qt/ProgramIdentity.h"
+#include "platform/qt/Window.h"
 
 namespace platform {
 namespace {

@@ -13,12 +13,12 @@
 #include <limits>
 
 #include "platform/Wnd.h"
-#include "platform/internal/ControlWidgets.h"
-#include "platform/internal/Icons.h"
-#include "platform/internal/Paint.h"
-#include "platform/internal/SystemMenu.h"
-#include "platform/internal/TextFit.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/Icons.h"
+#include "platform/qt/Paint.h"
+#include "platform/qt/SystemMenu.h"
+#include "platform/qt/TextFit.h"
+#include "platform/qt/Window.h"
 
 namespace platform {
 namespace {

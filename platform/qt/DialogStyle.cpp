@@ -1,5 +1,5 @@
 // The dialogs' style: plain drop-down lists, and combo boxes and trackbars drawn from a cache of their looks.
-#include "platform/internal/DialogStyle.h"
+#include "platform/qt/DialogStyle.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 // The window manager owns the title-bar menu on Linux, so the layer shows the system menu as a popup.
-#include "platform/internal/SystemMenu.h"
+#include "platform/qt/SystemMenu.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -8,7 +8,7 @@
 #include "platform/CString.h"
 #include "platform/Menu.h"
 #include "platform/Wnd.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/Window.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "platform/rc/ResourceTemplate.h"
-#include "platform/internal/DialogUnits.h"
+#include "platform/qt/DialogUnits.h"
 
 class QLabel;
 struct HWND__;

@@ -1,5 +1,5 @@
 // Correspondence of Qt key codes and virtual-key codes.
-#include "platform/internal/KeyCodes.h"
+#include "platform/qt/KeyCodes.h"
 
 #include <array>
 #include <utility>

@@ -1,5 +1,5 @@
 // Accessible names from the template: a grid's row labels and column headers, and the labels beside or above controls.
-#include "platform/internal/AccessibleNames.h"
+#include "platform/qt/AccessibleNames.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/internal/Window.h"
+#include "platform/qt/Window.h"
 
 namespace platform {
 namespace {

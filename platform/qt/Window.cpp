@@ -1,5 +1,5 @@
 // Registry of live windows, widget tags, the objects answering for a window, and notifications to dialogs.
-#include "platform/internal/Window.h"
+#include "platform/qt/Window.h"
 
 #include <QCoreApplication>
 #include <QVariant>
@@ -8,7 +8,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Wnd.h"
-#include "platform/internal/Application.h"
+#include "platform/qt/Application.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 // The program's declared information put to use: the desktop file name, and --help and --version through
 // QCommandLineParser on a core application, which needs no window system.
-#include "platform/internal/ProgramIdentity.h"
+#include "platform/qt/ProgramIdentity.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/ProgramInfo.h"
-#include "platform/internal/Application.h"
+#include "platform/qt/Application.h"
 
 namespace platform {
 namespace {

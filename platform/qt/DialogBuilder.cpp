@@ -1,5 +1,5 @@
 // Dialog construction from a template: window flags, font, geometry, controls with their styles.
-#include "platform/internal/DialogBuilder.h"
+#include "platform/qt/DialogBuilder.h"
 
 #include <QButtonGroup>
 #include <QEventLoop>
@@ -12,15 +12,15 @@
 
 #include "platform/Gdi.h"
 #include "platform/WinApp.h"
-#include "platform/internal/AccessibleComboBox.h"
-#include "platform/internal/AccessibleNames.h"
-#include "platform/internal/Application.h"
-#include "platform/internal/ControlWidgets.h"
-#include "platform/internal/DialogKeys.h"
-#include "platform/internal/DialogUnits.h"
-#include "platform/internal/Icons.h"
-#include "platform/internal/TextFit.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/AccessibleComboBox.h"
+#include "platform/qt/AccessibleNames.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/DialogKeys.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/Icons.h"
+#include "platform/qt/TextFit.h"
+#include "platform/qt/Window.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
 // Keyboard navigation of a dialog, done the way the standard dialog keys behave on Windows.
-#include "platform/internal/DialogKeys.h"
+#include "platform/qt/DialogKeys.h"
 
 #include <QAbstractButton>
 
 #include "platform/Wnd.h"
-#include "platform/internal/Window.h"
+#include "platform/qt/Window.h"
 
 namespace platform {
 namespace {

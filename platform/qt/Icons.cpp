@@ -1,5 +1,5 @@
 // Loads icon resources from the embedded .ico files and the larger images the build adds, once per number.
-#include "platform/internal/Icons.h"
+#include "platform/qt/Icons.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/rc/EmbeddedResources.h"
-#include "platform/internal/IcoDecoder.h"
+#include "platform/qt/IcoDecoder.h"
 
 namespace platform {
 namespace {

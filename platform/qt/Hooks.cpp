@@ -1,5 +1,5 @@
 // The test seams' state: one modal-dialog hook and one message-box hook for the process.
-#include "platform/internal/Hooks.h"
+#include "platform/qt/Hooks.h"
 
 #include <utility>
 

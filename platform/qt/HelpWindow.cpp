@@ -1,5 +1,5 @@
 // One help window per program: a read-only Markdown browser that stays until closed or the program ends.
-#include "platform/internal/HelpWindow.h"
+#include "platform/qt/HelpWindow.h"
 
 #include <QPointer>
 #include <QTextBrowser>

@@ -1,12 +1,12 @@
 // Accessible interface of the layer's combo boxes: role, name, shown entry, list child and the action that opens it.
-#include "platform/internal/AccessibleComboBox.h"
+#include "platform/qt/AccessibleComboBox.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "platform/internal/ControlWidgets.h"
+#include "platform/qt/ControlWidgets.h"
 
 namespace platform {
 namespace {
