@@ -1,19 +1,11 @@
 // CDialog: building from the template, the modal loop, ending, and the standard dialog keys.
 #include "platform/Dialog.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
-#include "platform/rc/EmbeddedResources.h"
 #include "platform/WinApp.h"
-#include "platform/qt/DialogBuilder.h"
-#include "platform/qt/DialogUnits.h"
 #include "platform/qt/DialogKeys.h"
-#include "platform/qt/Hooks.h"
-#include "platform/qt/SystemMenu.h"
-#include "platform/qt/Window.h"
+#include "platform/qt/WindowSystem.h"
+#include "platform/rc/EmbeddedResources.h"
 
-using platform::Live;
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_COMMAND(IDOK, &CDialog::OnOK)
@@ -49,12 +41,12 @@ BOOL CDialog::InitModalIndirect(const platform::DialogTemplate& dialogTemplate, 
 }
 
 BOOL CDialog::CreateFrom(const platform::DialogTemplate& dialogTemplate, CWnd* parent, bool modal) {
-  if (Live(m_hWnd) != nullptr) return FALSE;
-  m_hWnd = platform::BuildDialog(*this, dialogTemplate, OwnerFor(parent, this), modal);
-  HWND__* self = m_hWnd;
+  if (IsWindow(m_hWnd)) return FALSE;
+  m_hWnd = platform::CreateDialogWindow(*this, dialogTemplate, OwnerFor(parent, this), modal);
+  const HWND self = m_hWnd;
   // TRUE: the dialog puts the focus on its first tab stop itself.
-  if (OnInitDialog() && Live(self) != nullptr) platform::FocusFirstTabStop(self);
-  return Live(self) != nullptr ? TRUE : FALSE;
+  if (OnInitDialog() && IsWindow(self)) platform::FocusFirstTabStop(self);
+  return IsWindow(self);
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
@@ -69,8 +61,7 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
 BOOL CDialog::CreateIndirect(const platform::DialogTemplate& dialogTemplate, CWnd* parent) {
   if (parent != nullptr) m_pParentWnd = parent;
   if (!CreateFrom(dialogTemplate, m_pParentWnd, false)) return FALSE;
-  HWND__* self = Live(m_hWnd);
-  if (self != nullptr && !self->ended && (self->style & WS_VISIBLE) != 0) self->widget->show();
+  platform::ShowCreatedDialog(m_hWnd);
   return TRUE;
 }
 
@@ -78,29 +69,7 @@ INT_PTR CDialog::DoModal() {
   const platform::DialogTemplate* dialogTemplate = FindTemplate();
   if (dialogTemplate == nullptr || !CreateFrom(*dialogTemplate, m_pParentWnd, true)) return -1;
 
-  HWND__* self = Live(m_hWnd);
-  if (self != nullptr && !self->ended) {
-    HWND__* owner = Live(OwnerFor(m_pParentWnd, this));
-    if (owner != nullptr) {
-      // Input to the owner is blocked while this dialog is up.
-      self->widget->setWindowModality(Qt::WindowModal);
-      ++owner->disabledByModal;
-    }
-    QPointer<QWidget> ownerWidget = owner != nullptr ? owner->widget : nullptr;
-    self->widget->show();
-    self->widget->activateWindow();
-
-    QEventLoop loop;
-    self->modalLoop = &loop;
-    QPointer<QWidget> widget = self->widget;
-    QTimer::singleShot(0, &loop, [widget] {
-      HWND__* shown = platform::WindowOfWidget(widget.data());
-      if (shown != nullptr && !shown->ended) platform::ModalDialogShown(*static_cast<CDialog*>(shown->object));
-    });
-    loop.exec();
-    if (Live(self) != nullptr) self->modalLoop = nullptr;
-    if (HWND__* stillOwner = platform::WindowOfWidget(ownerWidget.data())) --stillOwner->disabledByModal;
-  }
+  if (IsWindow(m_hWnd) && !platform::DialogEnded(m_hWnd)) platform::RunModalLoop(*this, OwnerFor(m_pParentWnd, this));
   DestroyWindow();
   return m_nModalResult;
 }
@@ -119,31 +88,17 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::EndDialog(int result) {
   m_nModalResult = result;
-  HWND__* self = Live(m_hWnd);
-  if (self == nullptr) return;
-  self->ended = true;
-  self->endCode = result;
-  if (self->modalLoop != nullptr) {
-    self->modalLoop->exit(0);
-  } else if (!self->modal) {
-    self->widget->hide();
-  }
+  platform::EndDialogWindow(m_hWnd, result);
 }
 
 void CDialog::MapDialogRect(LPRECT rect) const {
-  HWND__* self = Live(m_hWnd);
-  if (self == nullptr || rect == nullptr) return;
-  const platform::BaseUnits base{self->baseUnitX, self->baseUnitY};
-  rect->left = platform::DluToPixelsX(rect->left, base);
-  rect->right = platform::DluToPixelsX(rect->right, base);
-  rect->top = platform::DluToPixelsY(rect->top, base);
-  rect->bottom = platform::DluToPixelsY(rect->bottom, base);
+  if (rect != nullptr) platform::MapDialogUnits(m_hWnd, *rect);
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
   if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
-  HWND__* self = Live(m_hWnd);
-  if (self == nullptr) return FALSE;
+  if (!IsWindow(m_hWnd)) return FALSE;
+  const HWND self = m_hWnd;
   const bool shift = GetKeyState(VK_SHIFT) < 0;
   const bool control = GetKeyState(VK_CONTROL) < 0;
   const bool alt = msg->message == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0;

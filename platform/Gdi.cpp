@@ -1,10 +1,8 @@
-// Painting with a QPainter on the dialog during its paint event; icon sizes.
+// Device contexts: the paint device of a window during its paint event, icons drawn into it, icon sizes.
 #include "platform/Gdi.h"
 
 #include "platform/Wnd.h"
-#include "platform/qt/Icons.h"
-#include "platform/qt/Paint.h"
-#include "platform/qt/Window.h"
+#include "platform/qt/WindowSystem.h"
 
 namespace {
 
@@ -16,25 +14,12 @@ constexpr int kSmallIconSize = 16;
 BOOL CDC::DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
 
 CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(wnd != nullptr ? wnd->GetSafeHwnd() : nullptr) {
-  auto* dc = new HDC__;
-  HWND__* window = platform::Live(m_hWnd);
-  // Painting is only possible inside the window's own paint event.
-  if (window != nullptr && window->painting && window->widget != nullptr) {
-    dc->widget = window->widget;
-    dc->painter = std::make_unique<QPainter>(window->widget.data());
-  }
-  m_hDC = dc;
+  m_hDC = platform::BeginPaintDevice(m_hWnd);
 }
 
 CPaintDC::~CPaintDC() {
-  delete m_hDC;
+  platform::EndPaintDevice(m_hDC);
   m_hDC = nullptr;
-}
-
-BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
-  if (dc == nullptr || !dc->painter || icon == nullptr) return FALSE;
-  dc->painter->drawPixmap(x, y, icon->icon.pixmap(kIconSize, kIconSize));
-  return TRUE;
 }
 
 int GetSystemMetrics(int index) {
@@ -42,12 +27,3 @@ int GetSystemMetrics(int index) {
   if (index == SM_CXSMICON || index == SM_CYSMICON) return kSmallIconSize;
   return 0;
 }
-
-namespace platform {
-
-void EraseBackground(HDC dc) {
-  if (dc == nullptr || !dc->painter || dc->widget == nullptr) return;
-  dc->painter->fillRect(dc->widget->rect(), dc->widget->palette().color(QPalette::Window));
-}
-
-}  // namespace platform

@@ -3,25 +3,20 @@
 #include <optional>
 
 #include "platform/WinApp.h"
-#include "platform/qt/Application.h"
 #include "platform/qt/ProgramIdentity.h"
+#include "platform/qt/WindowSystem.h"
 
 int main(int argc, char** argv) {
   if (const std::optional<int> answered = platform::AnswerInformationOptions(argc, argv)) return *answered;
-  const auto application = platform::CreateApplication(argc, argv);
-  CWinApp* app = AfxGetApp();
-  if (app == nullptr) {
-    std::fputs("no application object\n", stderr);
-    return 1;
-  }
-  int code = 0;
-  if (!app->InitInstance()) {
+  return platform::RunWithApplication(argc, argv, [] {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) {
+      std::fputs("no application object\n", stderr);
+      return 1;
+    }
+    if (app->InitInstance()) return app->Run();
     // Nothing left to run: a main window that is still there goes, and the program ends.
     if (app->m_pMainWnd != nullptr) app->m_pMainWnd->DestroyWindow();
-    code = app->ExitInstance();
-  } else {
-    code = app->Run();
-  }
-  platform::ShutDownApplication();
-  return code;
+    return app->ExitInstance();
+  });
 }

@@ -1,69 +1,16 @@
 // The application object, message boxes and the help command.
 #include "platform/WinApp.h"
 
-#include <QMessageBox>
-#include <QPushButton>
+#include <optional>
+#include <string_view>
 
-#include "platform/rc/EmbeddedResources.h"
-#include "platform/qt/Application.h"
-#include "platform/qt/HelpWindow.h"
 #include "platform/qt/Hooks.h"
-#include "platform/qt/Icons.h"
-#include "platform/qt/Window.h"
+#include "platform/qt/WindowSystem.h"
+#include "platform/rc/EmbeddedResources.h"
 
 namespace {
 
 CWinApp* g_app = nullptr;
-
-QMessageBox::Icon IconOf(UINT type) {
-  switch (type & MB_ICONMASK) {
-    case MB_ICONHAND:
-      return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-      return QMessageBox::Question;
-    case MB_ICONASTERISK:
-      return QMessageBox::Information;
-    default:
-      // The class library shows the exclamation mark when the caller names no icon.
-      return QMessageBox::Warning;
-  }
-}
-
-QMessageBox::StandardButtons ButtonsOf(UINT type) {
-  switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-      return QMessageBox::Ok | QMessageBox::Cancel;
-    case MB_ABORTRETRYIGNORE:
-      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case MB_YESNOCANCEL:
-      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case MB_YESNO:
-      return QMessageBox::Yes | QMessageBox::No;
-    case MB_RETRYCANCEL:
-      return QMessageBox::Retry | QMessageBox::Cancel;
-    default:
-      return QMessageBox::Ok;
-  }
-}
-
-int CommandOf(QMessageBox::StandardButton button) {
-  switch (button) {
-    case QMessageBox::Cancel:
-      return IDCANCEL;
-    case QMessageBox::Abort:
-      return IDABORT;
-    case QMessageBox::Retry:
-      return IDRETRY;
-    case QMessageBox::Ignore:
-      return IDIGNORE;
-    case QMessageBox::Yes:
-      return IDYES;
-    case QMessageBox::No:
-      return IDNO;
-    default:
-      return IDOK;
-  }
-}
 
 }  // namespace
 
@@ -106,9 +53,7 @@ void CWinApp::OnHelp() {
     AfxMessageBox("No help is available.");
     return;
   }
-  const QString name = QString::fromUtf8(m_pszAppName != nullptr ? m_pszAppName : "");
-  platform::ShowHelpWindow(QStringLiteral("%1 Help").arg(name),
-                           QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
+  platform::ShowHelp(std::string(m_pszAppName != nullptr ? m_pszAppName : "") + " Help", *text);
 }
 
 CWinApp* AfxGetApp() { return g_app; }
@@ -121,16 +66,7 @@ int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
                                                                                 : platform::ExecutableName();
   if (const auto& hook = platform::CurrentMessageBoxHook()) return hook(message, caption, type);
 
-  QWidget* parent = QApplication::activeWindow();
-  if (parent == nullptr && AfxGetMainWnd() != nullptr) {
-    if (HWND__* main = platform::Live(AfxGetMainWnd()->GetSafeHwnd())) parent = main->widget.data();
-  }
-  QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(message), ButtonsOf(type),
-                  parent);
-  box.setTextFormat(Qt::PlainText);
-  if (parent != nullptr) box.setWindowModality(Qt::WindowModal);
-  box.exec();
-  return CommandOf(box.standardButton(box.clickedButton()));
+  return platform::ShowMessageBox(message, caption, type);
 }
 
 BOOL AfxEnableControlContainer() { return TRUE; }

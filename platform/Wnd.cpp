@@ -1,19 +1,13 @@
-// CWnd and the window functions: every change and every read of a window goes through SendMessage.
+// CWnd and the window functions: each method reads or changes its window through one call on the handle.
 #include "platform/Wnd.h"
 
-#include <QApplication>
 #include <cstring>
 #include <string>
 
 #include "platform/CString.h"
 #include "platform/DataExchange.h"
 #include "platform/WinApp.h"
-#include "platform/qt/Application.h"
-#include "platform/qt/DialogBuilder.h"
-#include "platform/qt/SystemMenu.h"
-#include "platform/qt/Window.h"
-
-using platform::Live;
+#include "platform/qt/WindowSystem.h"
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
@@ -21,90 +15,35 @@ END_MESSAGE_MAP()
 CWnd::~CWnd() {
   // The application never keeps a main window that no longer exists, created or not.
   if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
-  HWND__* window = Live(m_hWnd);
-  if (window == nullptr) return;
-  if (window->bound == this) window->bound = nullptr;
-  // A dialog object that goes takes its window with it.
-  if (window->object == this) platform::DestroyDialog(window);
+  platform::DetachObject(m_hWnd, this);
   m_hWnd = nullptr;
 }
 
-CWnd* CWnd::FromHandle(HWND hwnd) { return platform::ObjectOf(Live(hwnd)); }
+CWnd* CWnd::FromHandle(HWND hwnd) { return platform::WindowObject(hwnd); }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
   return ::SendMessage(m_hWnd, message, wParam, lParam);
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
-  HWND__* window = Live(m_hWnd);
-  if (window == nullptr || window->widget == nullptr) return FALSE;
-  platform::PostToWindow(window->widget.data(),
-                         [message, wParam, lParam](HWND__* target) { ::SendMessage(target, message, wParam, lParam); });
-  return TRUE;
+  return platform::PostWindowMessage(m_hWnd, message, wParam, lParam) ? TRUE : FALSE;
 }
 
-CWnd* CWnd::GetDlgItem(int id) const {
-  HWND__* window = Live(m_hWnd);
-  if (window == nullptr) return nullptr;
-  for (const auto& child : window->children) {
-    if (child->id == id) return platform::ObjectOf(child.get());
-  }
-  return nullptr;
-}
+CWnd* CWnd::GetDlgItem(int id) const { return platform::ChildWindowObject(m_hWnd, id); }
 
-int CWnd::GetDlgCtrlID() const {
-  HWND__* window = Live(m_hWnd);
-  return window != nullptr ? window->id : 0;
-}
+int CWnd::GetDlgCtrlID() const { return platform::WindowId(m_hWnd); }
 
-CWnd* CWnd::GetParent() const {
-  HWND__* window = Live(m_hWnd);
-  return window != nullptr ? platform::ObjectOf(Live(window->parent)) : nullptr;
-}
+CWnd* CWnd::GetParent() const { return platform::ParentWindowObject(m_hWnd); }
 
-BOOL CWnd::EnableWindow(BOOL enable) {
-  HWND__* window = Live(m_hWnd);
-  if (window == nullptr || window->widget == nullptr) return FALSE;
-  const bool wasDisabled = window->widget->testAttribute(Qt::WA_ForceDisabled);
-  window->widget->setEnabled(enable != FALSE);
-  return wasDisabled ? TRUE : FALSE;
-}
+BOOL CWnd::EnableWindow(BOOL enable) { return platform::EnableWindowHandle(m_hWnd, enable != FALSE) ? TRUE : FALSE; }
 
-BOOL CWnd::IsWindowEnabled() const {
-  HWND__* window = Live(m_hWnd);
-  if (window == nullptr || window->widget == nullptr) return FALSE;
-  return !window->widget->testAttribute(Qt::WA_ForceDisabled) && window->disabledByModal == 0 ? TRUE : FALSE;
-}
+BOOL CWnd::IsWindowEnabled() const { return platform::IsWindowEnabledHandle(m_hWnd) ? TRUE : FALSE; }
 
-BOOL CWnd::ShowWindow(int cmdShow) {
-  HWND__* window = Live(m_hWnd);
-  if (window == nullptr || window->widget == nullptr) return FALSE;
-  QWidget* widget = window->widget.data();
-  const BOOL wasVisible = widget->isVisible() ? TRUE : FALSE;
-  const bool topLevel = window->kind == platform::WindowKind::Dialog;
-  if (cmdShow == SW_HIDE) {
-    widget->hide();
-  } else if (topLevel && (cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINIMIZED)) {
-    widget->showMinimized();
-  } else if (topLevel && cmdShow == SW_SHOWMAXIMIZED) {
-    widget->showMaximized();
-  } else if (topLevel && (cmdShow == SW_RESTORE || cmdShow == SW_SHOWNORMAL)) {
-    widget->showNormal();
-  } else {
-    widget->show();
-  }
-  return wasVisible;
-}
+BOOL CWnd::ShowWindow(int cmdShow) { return platform::ShowWindowHandle(m_hWnd, cmdShow) ? TRUE : FALSE; }
 
-BOOL CWnd::IsWindowVisible() const {
-  HWND__* window = Live(m_hWnd);
-  return window != nullptr && window->widget != nullptr && window->widget->isVisible() ? TRUE : FALSE;
-}
+BOOL CWnd::IsWindowVisible() const { return platform::IsWindowVisibleHandle(m_hWnd) ? TRUE : FALSE; }
 
-BOOL CWnd::IsIconic() const {
-  HWND__* window = Live(m_hWnd);
-  return window != nullptr && window->widget != nullptr && window->widget->isMinimized() ? TRUE : FALSE;
-}
+BOOL CWnd::IsIconic() const { return platform::IsWindowMinimized(m_hWnd) ? TRUE : FALSE; }
 
 void CWnd::SetWindowText(LPCTSTR text) { SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)); }
 
@@ -123,51 +62,29 @@ CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 
 CWnd* CWnd::SetFocus() {
   CWnd* previous = GetFocus();
-  if (HWND__* window = Live(m_hWnd); window != nullptr && window->widget != nullptr) {
-    window->widget->setFocus(Qt::OtherFocusReason);
-  }
+  platform::SetFocusWindow(m_hWnd);
   return previous;
 }
 
-CMenu* CWnd::GetSystemMenu(BOOL revert) { return platform::SystemMenuOf(Live(m_hWnd), revert != FALSE); }
+CMenu* CWnd::GetSystemMenu(BOOL revert) { return platform::SystemMenuOf(m_hWnd, revert != FALSE); }
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
   return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
 
-HICON CWnd::GetIcon(BOOL bigIcon) const {
-  HWND__* window = Live(m_hWnd);
-  if (window == nullptr) return nullptr;
-  return bigIcon ? window->bigIcon : window->smallIcon;
-}
+HICON CWnd::GetIcon(BOOL bigIcon) const { return platform::WindowIcon(m_hWnd, bigIcon != FALSE); }
 
 void CWnd::GetClientRect(LPRECT rect) const {
-  if (rect == nullptr) return;
-  *rect = RECT{};
-  HWND__* window = Live(m_hWnd);
-  if (window == nullptr || window->widget == nullptr) return;
-  rect->right = window->widget->width();
-  rect->bottom = window->widget->height();
+  if (rect != nullptr) *rect = platform::ClientRectOf(m_hWnd);
 }
 
 void CWnd::GetWindowRect(LPRECT rect) const {
-  if (rect == nullptr) return;
-  *rect = RECT{};
-  HWND__* window = Live(m_hWnd);
-  if (window == nullptr || window->widget == nullptr) return;
-  const QWidget* widget = window->widget.data();
-  const QRect frame = widget->isWindow() ? widget->frameGeometry()
-                                         : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-  *rect = RECT{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+  if (rect != nullptr) *rect = platform::WindowRectOf(m_hWnd);
 }
 
-void CWnd::Invalidate(BOOL) {
-  if (HWND__* window = Live(m_hWnd); window != nullptr && window->widget != nullptr) window->widget->update();
-}
+void CWnd::Invalidate(BOOL) { platform::InvalidateWindow(m_hWnd); }
 
-void CWnd::UpdateWindow() {
-  if (HWND__* window = Live(m_hWnd); window != nullptr && window->widget != nullptr) window->widget->repaint();
-}
+void CWnd::UpdateWindow() { platform::RepaintWindow(m_hWnd); }
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
   CDataExchange exchange(this, saveAndValidate);
@@ -175,18 +92,14 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate) {
   return TRUE;
 }
 
-BOOL CWnd::DestroyWindow() {
-  HWND__* window = Live(m_hWnd);
-  if (window == nullptr || window->kind != platform::WindowKind::Dialog) return FALSE;
-  platform::DestroyDialog(window);
-  return TRUE;
-}
+BOOL CWnd::DestroyWindow() { return platform::DestroyDialogWindow(m_hWnd) ? TRUE : FALSE; }
 
 LRESULT CWnd::Default() {
-  HWND__* window = Live(m_hWnd);
-  if (window == nullptr || window->handling.empty()) return 0;
-  const platform::HandledMessage current = window->handling.back();
-  return DefWindowProc(current.message, current.wParam, current.lParam);
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+  if (!platform::CurrentMessage(m_hWnd, message, wParam, lParam)) return 0;
+  return DefWindowProc(message, wParam, lParam);
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -214,9 +127,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND: {
       if (OnCommand(wParam, lParam)) return 0;
       // A command that no window handles is offered to the application's message map.
-      HWND__* window = Live(m_hWnd);
       CWinApp* app = AfxGetApp();
-      if (window != nullptr && window->kind == platform::WindowKind::Dialog && app != nullptr) {
+      if (platform::IsDialogWindow(m_hWnd) && app != nullptr) {
         const platform::MessageArgs args{WM_COMMAND, wParam, lParam, nullptr};
         platform::DispatchToMap(*app, WM_COMMAND, HIWORD(wParam), LOWORD(wParam), args);
       }
@@ -238,10 +150,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  HWND__* window = Live(m_hWnd);
-  if (window == nullptr) return 0;
-  return window->kind == platform::WindowKind::Dialog ? platform::DialogProc(window, message, wParam, lParam)
-                                                       : platform::ControlProc(window, message, wParam, lParam);
+  return platform::DefaultWindowProc(m_hWnd, message, wParam, lParam);
 }
 
 void CWnd::OnPaint() { DefWindowProc(WM_PAINT, 0, 0); }
@@ -252,31 +161,14 @@ void CWnd::OnHScroll(UINT, UINT, CWnd*) { Default(); }
 
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(DefWindowProc(WM_QUERYDRAGICON, 0, 0)); }
 
-HWND GetFocus() {
-  QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr && QApplication::activeWindow() != nullptr) focus = QApplication::activeWindow()->focusWidget();
-  return platform::WindowOfWidget(focus);
-}
+HWND GetFocus() { return platform::FocusWindow(); }
 
-BOOL IsWindow(HWND hwnd) { return Live(hwnd) != nullptr ? TRUE : FALSE; }
+BOOL IsWindow(HWND hwnd) { return platform::IsLiveWindow(hwnd) ? TRUE : FALSE; }
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  HWND__* window = Live(hwnd);
-  CWnd* object = platform::ObjectOf(window);
-  if (object == nullptr) return 0;
-  platform::EnterDispatch();
-  window->handling.push_back({message, wParam, lParam});
-  const LRESULT result = object->WindowProc(message, wParam, lParam);
-  if (Live(window) != nullptr) window->handling.pop_back();
-  platform::LeaveDispatch();
-  return result;
+  return platform::SendWindowMessage(hwnd, message, wParam, lParam);
 }
 
 SHORT GetKeyState(int virtualKey) {
-  const Qt::KeyboardModifiers modifiers = platform::CurrentKeyModifiers();
-  bool down = false;
-  if (virtualKey == VK_SHIFT) down = modifiers.testFlag(Qt::ShiftModifier);
-  if (virtualKey == VK_CONTROL) down = modifiers.testFlag(Qt::ControlModifier);
-  if (virtualKey == VK_MENU) down = modifiers.testFlag(Qt::AltModifier);
-  return down ? static_cast<SHORT>(0x8000) : static_cast<SHORT>(0);
+  return platform::KeyIsDown(virtualKey) ? static_cast<SHORT>(0x8000) : static_cast<SHORT>(0);
 }

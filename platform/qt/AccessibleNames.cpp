@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
 
 namespace platform {

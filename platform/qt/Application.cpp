@@ -18,6 +18,7 @@
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/ProgramIdentity.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/WindowLifetime.h"
 
 namespace platform {
 namespace {
@@ -60,16 +61,6 @@ bool PreTranslateKey(QWidget* receiver, QKeyEvent* event) {
   return taken;
 }
 
-// The dialogs an event to this widget is delivered inside: its own window and the windows that own it,
-// also for a popup (a combo's list, a menu), whose owner is the dialog it was opened from.
-std::vector<QPointer<DialogWidget>> DialogsOf(QWidget* widget) {
-  std::vector<QPointer<DialogWidget>> dialogs;
-  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-    if (auto* dialog = dynamic_cast<DialogWidget*>(w)) dialogs.emplace_back(dialog);
-  }
-  return dialogs;
-}
-
 bool IsPopup(const QWidget* widget) { return widget->window()->windowType() == Qt::Popup; }
 
 int g_popupDeliveries = 0;
@@ -85,17 +76,11 @@ class Application : public QApplication {
     // A popup takes the pointer for itself: a trackbar being dragged never sees its release.
     if (popup && event->type() == QEvent::Show && widget->isWindow()) TrackbarWidget::CancelPress();
 
-    // While an event is delivered to a dialog, to a dialog it owns or to a popup of it, a handler that
-    // destroys the dialog only hides it; it is deleted once no such event is being delivered any more.
-    const std::vector<QPointer<DialogWidget>> dialogs = DialogsOf(widget);
-    for (const auto& dialog : dialogs) ++dialog->deliveries;
+    const DeliveryScope delivery(widget);
     if (popup) ++g_popupDeliveries;
     const bool result = (event->type() == QEvent::KeyPress && PreTranslateKey(widget, static_cast<QKeyEvent*>(event))) ||
                         QApplication::notify(receiver, event);
     if (popup) --g_popupDeliveries;
-    for (const auto& dialog : dialogs) {
-      if (dialog && --dialog->deliveries == 0 && dialog->destroyPending) delete dialog.data();
-    }
     return result;
   }
 };
@@ -143,6 +128,13 @@ void MainWindowDestroyed() {
 void ShutDownApplication() {
   CloseHelpWindow();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int RunWithApplication(int& argc, char** argv, const std::function<int()>& run) {
+  const std::unique_ptr<QApplication> application = CreateApplication(argc, argv);
+  const int code = run();
+  ShutDownApplication();
+  return code;
 }
 
 bool DeliveringToPopup() { return g_popupDeliveries > 0; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/WinTypes.h"
+#include "platform/qt/WindowSystem.h"
 
 namespace platform {
 
@@ -13,11 +14,7 @@ namespace platform {
 // LC_NUMERIC back to "C" and names the application after the executable.
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);
 
-// The executable's file name without its extension.
-std::string ExecutableName();
-
-// CWinApp::Run's message loop ends when the main window goes.
-int RunMessageLoop();
+// CWinApp::Run's message loop (RunMessageLoop) ends when the main window goes.
 void MainWindowDestroyed();
 
 // Closes what the layer opened by itself (the help window) before the application object goes.

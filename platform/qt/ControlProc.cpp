@@ -18,6 +18,7 @@
 #include "platform/qt/Paint.h"
 #include "platform/qt/SystemMenu.h"
 #include "platform/qt/TextFit.h"
+#include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
 
 namespace platform {

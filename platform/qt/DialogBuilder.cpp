@@ -20,23 +20,12 @@
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/TextFit.h"
+#include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/WindowLifetime.h"
 
 namespace platform {
 namespace {
-
-std::unordered_map<HWND__*, std::unique_ptr<HWND__>>& OwnedDialogs() {
-  static std::unordered_map<HWND__*, std::unique_ptr<HWND__>> dialogs;
-  return dialogs;
-}
-
-// Destroyed windows wait here while a message is being handled, so that no handle in use is reused.
-std::vector<std::unique_ptr<HWND__>>& Graveyard() {
-  static std::vector<std::unique_ptr<HWND__>> graveyard;
-  return graveyard;
-}
-
-int g_dispatchDepth = 0;
 
 bool Has(DWORD style, DWORD flag) { return (style & flag) == flag; }
 
@@ -364,60 +353,7 @@ HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner,
 
   PlaceDialog(*widget, ownTaskbarEntry ? nullptr : ownerWidget);
 
-  HWND__* handle = dialog.get();
-  Register(handle);
-  OwnedDialogs()[handle] = std::move(dialog);
-  return handle;
-}
-
-void DestroyDialog(HWND hwnd) {
-  HWND__* dialog = Live(hwnd);
-  if (dialog == nullptr || dialog->kind != WindowKind::Dialog) return;
-
-  for (auto& child : dialog->children) {
-    if (child->bound != nullptr) child->bound->m_hWnd = nullptr;
-    child->bound = nullptr;
-    if (child->wrapper) child->wrapper->m_hWnd = nullptr;
-    Unregister(child.get());
-    if (child->widget != nullptr) {
-      UntagWidget(child->widget);
-      child->widget->blockSignals(true);
-    }
-  }
-  if (dialog->object != nullptr) dialog->object->m_hWnd = nullptr;
-  if (dialog->modalLoop != nullptr) dialog->modalLoop->exit(0);
-  Unregister(dialog);
-
-  if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == dialog->object) {
-    app->m_pMainWnd = nullptr;
-    MainWindowDestroyed();
-  }
-
-  if (QWidget* widget = dialog->widget.data()) {
-    UntagWidget(widget);
-    widget->hide();
-    auto* dialogWidget = dynamic_cast<DialogWidget*>(widget);
-    // A dialog destroyed by one of its own handlers goes once that event has been delivered (a deleteLater
-    // could be carried out by a modal loop that the handler runs, under the event's own code).
-    if (dialogWidget != nullptr && dialogWidget->deliveries > 0) {
-      dialogWidget->destroyPending = true;
-    } else {
-      delete widget;
-    }
-  }
-
-  auto& owned = OwnedDialogs();
-  if (auto found = owned.find(dialog); found != owned.end()) {
-    Graveyard().push_back(std::move(found->second));
-    owned.erase(found);
-  }
-  if (g_dispatchDepth == 0) Graveyard().clear();
-}
-
-void EnterDispatch() { ++g_dispatchDepth; }
-
-void LeaveDispatch() {
-  if (--g_dispatchDepth == 0) Graveyard().clear();
+  return AdoptDialog(std::move(dialog));
 }
 
 }  // namespace platform

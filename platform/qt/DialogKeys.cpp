@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 
 #include "platform/Wnd.h"
+#include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
 
 namespace platform {

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QTextBrowser>
 
+#include "platform/qt/WindowSystem.h"
+
 namespace platform {
 namespace {
 
@@ -24,6 +26,11 @@ void ShowHelpWindow(const QString& title, const QString& markdown) {
   g_helpWindow->show();
   g_helpWindow->raise();
   g_helpWindow->activateWindow();
+}
+
+void ShowHelp(const std::string& title, std::string_view markdown) {
+  ShowHelpWindow(QString::fromStdString(title),
+                 QString::fromUtf8(markdown.data(), static_cast<qsizetype>(markdown.size())));
 }
 
 void CloseHelpWindow() { delete g_helpWindow.data(); }

@@ -4,16 +4,10 @@
 #include <QIcon>
 
 #include "platform/WinTypes.h"
+#include "platform/qt/WindowSystem.h"
 
+// LoadIconResource (WindowSystem.h) gives every image of the resource's .ico file, and the PNG images the build
+// added for sizes the file lacks; icons live until the application object goes.
 struct HICON__ {
   QIcon icon;
 };
-
-namespace platform {
-
-// The icon resource of that number (every image of its .ico file, and the PNG images the build added for sizes
-// the file lacks), or null if there is none.
-// Icons live until the application object goes.
-HICON LoadIconResource(UINT id);
-
-}  // namespace platform

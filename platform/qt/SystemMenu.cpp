@@ -28,7 +28,8 @@ void FillDefault(CMenu& menu, DWORD style) {
 
 }  // namespace
 
-CMenu* SystemMenuOf(HWND__* dialog, bool revert) {
+CMenu* SystemMenuOf(HWND hwnd, bool revert) {
+  HWND__* dialog = Live(hwnd);
   if (dialog == nullptr || dialog->kind != WindowKind::Dialog || (dialog->style & WS_SYSMENU) == 0) return nullptr;
   if (revert || !dialog->systemMenu) {
     dialog->systemMenu = std::make_unique<CMenu>();
@@ -69,7 +70,8 @@ void ShowSystemMenu(HWND__* dialog, const QPoint& globalPos, bool fromKeyboard) 
   if (fromKeyboard && first != nullptr) popup->setActiveAction(first);
 }
 
-void ShowSystemMenuFromKeyboard(HWND__* dialog) {
+void ShowSystemMenuFromKeyboard(HWND hwnd) {
+  HWND__* dialog = Live(hwnd);
   if (dialog == nullptr || dialog->widget == nullptr) return;
   QWidget* focus = dialog->widget->focusWidget();
   const QPoint at = focus != nullptr && focus != dialog->widget ? focus->mapToGlobal(QPoint(0, focus->height()))

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/WinTypes.h"
+#include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
 
 namespace platform {

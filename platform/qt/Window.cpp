@@ -1,9 +1,8 @@
-// Registry of live windows, widget tags, the objects answering for a window, and notifications to dialogs.
+// Widget tags, the objects answering for a window, and notifications to dialogs.
 #include "platform/qt/Window.h"
 
 #include <QCoreApplication>
 #include <QVariant>
-#include <unordered_set>
 #include <utility>
 
 #include "platform/Controls.h"
@@ -14,11 +13,6 @@ namespace platform {
 namespace {
 
 constexpr const char* kWindowProperty = "velmoraWindow";
-
-std::unordered_set<const HWND__*>& LiveWindows() {
-  static std::unordered_set<const HWND__*> live;
-  return live;
-}
 
 std::unique_ptr<CWnd> MakeWrapper(WindowKind kind) {
   switch (kind) {
@@ -44,15 +38,6 @@ std::unique_ptr<CWnd> MakeWrapper(WindowKind kind) {
 }
 
 }  // namespace
-
-HWND__* Live(HWND hwnd) {
-  if (hwnd == nullptr) return nullptr;
-  return LiveWindows().count(hwnd) != 0 ? hwnd : nullptr;
-}
-
-void Register(HWND__* window) { LiveWindows().insert(window); }
-
-void Unregister(HWND__* window) { LiveWindows().erase(window); }
 
 void TagWidget(QWidget* widget, HWND__* window) {
   widget->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));

@@ -1,4 +1,5 @@
-// The layer's per-window object behind an HWND: its widget, kind, style and the C++ objects tied to it.
+// The layer's per-window object behind an HWND: its widget, kind, style and the C++ objects tied to it; the
+// widgets' tags, the objects answering for a window and notifications to dialogs.
 #pragma once
 
 #include <QPointer>
@@ -12,6 +13,7 @@
 
 #include "platform/Menu.h"
 #include "platform/WinTypes.h"
+#include "platform/qt/WindowLifetime.h"
 
 class CWnd;
 class QEventLoop;
@@ -79,11 +81,6 @@ struct HWND__ {
 
 namespace platform {
 
-// The window behind a handle, or null once it has been destroyed (or never was one of ours).
-HWND__* Live(HWND hwnd);
-void Register(HWND__* window);
-void Unregister(HWND__* window);
-
 // The window of a widget or of its nearest ancestor that is one; null if none.
 HWND__* WindowOfWidget(const QWidget* widget);
 void TagWidget(QWidget* widget, HWND__* window);
@@ -102,18 +99,6 @@ void PostToWindow(QWidget* widget, std::function<void(HWND__* window)> deliver);
 // A choice made in a popup (a combo's list, a menu) reaches the dialog once the popup has closed and
 // finished with the event; outside a popup's event it is sent at once, as before.
 void NotifyCommandAfterPopup(HWND__* control, UINT code);
-
-// Messages to a control: its own procedure (text, checks, lists, positions, limits).
-LRESULT ControlProc(HWND__* control, UINT message, WPARAM wParam, LPARAM lParam);
-// Default processing of a message to a dialog window (text, icons, system commands, closing).
-LRESULT DialogProc(HWND__* dialog, UINT message, WPARAM wParam, LPARAM lParam);
-// A check box's or radio button's caption that does not fit its place widens it.
-void FitCaption(HWND__& window);
-// An editable combo's selection follows the typed text: the entry it equals, or none.
-void SelectTypedItem(HWND__* combo, const QString& text);
-
-// "&x" shows as an underlined x and "&&" as "&": the text as it shows without the marks.
-QString StripMnemonics(const QString& text);
 
 QString FromUtf8(const char* text);
 std::string ToUtf8(const QString& text);

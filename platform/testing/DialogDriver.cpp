@@ -27,6 +27,7 @@
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/Hooks.h"
 #include "platform/qt/KeyCodes.h"
+#include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
 
 namespace platform::testing {

@@ -1,0 +1,77 @@
+// Message boxes on Qt: the type's buttons and icon, modal over the active window (or the main window).
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/WinApp.h"
+#include "platform/qt/Window.h"
+#include "platform/qt/WindowSystem.h"
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon IconOf(UINT type) {
+  switch (type & MB_ICONMASK) {
+    case MB_ICONHAND:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONASTERISK:
+      return QMessageBox::Information;
+    default:
+      // The class library shows the exclamation mark when the caller names no icon.
+      return QMessageBox::Warning;
+  }
+}
+
+QMessageBox::StandardButtons ButtonsOf(UINT type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_ABORTRETRYIGNORE:
+      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MB_YESNOCANCEL:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MB_RETRYCANCEL:
+      return QMessageBox::Retry | QMessageBox::Cancel;
+    default:
+      return QMessageBox::Ok;
+  }
+}
+
+int CommandOf(QMessageBox::StandardButton button) {
+  switch (button) {
+    case QMessageBox::Cancel:
+      return IDCANCEL;
+    case QMessageBox::Abort:
+      return IDABORT;
+    case QMessageBox::Retry:
+      return IDRETRY;
+    case QMessageBox::Ignore:
+      return IDIGNORE;
+    case QMessageBox::Yes:
+      return IDYES;
+    case QMessageBox::No:
+      return IDNO;
+    default:
+      return IDOK;
+  }
+}
+
+}  // namespace
+
+int ShowMessageBox(const std::string& text, const std::string& caption, UINT type) {
+  QWidget* parent = QApplication::activeWindow();
+  if (parent == nullptr && AfxGetMainWnd() != nullptr) {
+    if (HWND__* main = Live(AfxGetMainWnd()->GetSafeHwnd())) parent = main->widget.data();
+  }
+  QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text), ButtonsOf(type), parent);
+  box.setTextFormat(Qt::PlainText);
+  if (parent != nullptr) box.setWindowModality(Qt::WindowModal);
+  box.exec();
+  return CommandOf(box.standardButton(box.clickedButton()));
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+// Dialogs on Qt: building one for its object, showing it modelessly, the modal loop on a QEventLoop, ending.
+#include "platform/qt/ModalLoop.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/Dialog.h"
+#include "platform/qt/DialogBuilder.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/Hooks.h"
+#include "platform/qt/Window.h"
+#include "platform/qt/WindowSystem.h"
+
+namespace platform {
+
+HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal) {
+  return BuildDialog(object, dialogTemplate, owner, modal);
+}
+
+bool DialogEnded(HWND hwnd) {
+  HWND__* dialog = Live(hwnd);
+  return dialog == nullptr || dialog->ended;
+}
+
+void ShowCreatedDialog(HWND hwnd) {
+  HWND__* dialog = Live(hwnd);
+  if (dialog != nullptr && !dialog->ended && (dialog->style & WS_VISIBLE) != 0) dialog->widget->show();
+}
+
+void RunModalLoop(CDialog& object, HWND ownerHandle) {
+  HWND__* self = Live(object.GetSafeHwnd());
+  if (self == nullptr) return;
+  HWND__* owner = Live(ownerHandle);
+  if (owner != nullptr) {
+    // Input to the owner is blocked while this dialog is up.
+    self->widget->setWindowModality(Qt::WindowModal);
+    ++owner->disabledByModal;
+  }
+  QPointer<QWidget> ownerWidget = owner != nullptr ? owner->widget : nullptr;
+  self->widget->show();
+  self->widget->activateWindow();
+
+  QEventLoop loop;
+  self->modalLoop = &loop;
+  QPointer<QWidget> widget = self->widget;
+  QTimer::singleShot(0, &loop, [widget] {
+    HWND__* shown = WindowOfWidget(widget.data());
+    if (shown != nullptr && !shown->ended) ModalDialogShown(*static_cast<CDialog*>(shown->object));
+  });
+  loop.exec();
+  if (Live(self) != nullptr) self->modalLoop = nullptr;
+  if (HWND__* stillOwner = WindowOfWidget(ownerWidget.data())) --stillOwner->disabledByModal;
+}
+
+void EndModalLoop(HWND__* dialog) {
+  if (dialog->modalLoop != nullptr) dialog->modalLoop->exit(0);
+}
+
+void EndDialogWindow(HWND hwnd, int result) {
+  HWND__* dialog = Live(hwnd);
+  if (dialog == nullptr) return;
+  dialog->ended = true;
+  dialog->endCode = result;
+  if (dialog->modalLoop != nullptr) {
+    EndModalLoop(dialog);
+  } else if (!dialog->modal) {
+    dialog->widget->hide();
+  }
+}
+
+void MapDialogUnits(HWND hwnd, RECT& rect) {
+  HWND__* dialog = Live(hwnd);
+  if (dialog == nullptr) return;
+  const BaseUnits base{dialog->baseUnitX, dialog->baseUnitY};
+  rect.left = DluToPixelsX(rect.left, base);
+  rect.right = DluToPixelsX(rect.right, base);
+  rect.top = DluToPixelsY(rect.top, base);
+  rect.bottom = DluToPixelsY(rect.bottom, base);
+}
+
+}  // namespace platform

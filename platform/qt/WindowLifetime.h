@@ -1,0 +1,45 @@
+// Window lifetime, in one place: which handles are live, who owns a dialog's windows, when destroyed windows
+// and widgets are freed, and the depth of message dispatch and event delivery that decides it.
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include "platform/WinTypes.h"
+
+class QWidget;
+
+namespace platform {
+
+class DialogWidget;
+
+// The window behind a handle, or null once it has been destroyed (or never was one of ours).
+HWND__* Live(HWND hwnd);
+void Register(HWND__* window);
+void Unregister(HWND__* window);
+
+// A dialog built from its template (its controls registered with it) becomes live and owned by the layer.
+HWND AdoptDialog(std::unique_ptr<HWND__> dialog);
+// Destroys the dialog's window and controls: handles die at once, members bound to them are detached; the
+// structures wait until no message is being handled, the widgets until no event to them is being delivered.
+void DestroyDialog(HWND dialog);
+
+// SendMessage's nesting: destroyed windows are freed once it is back at zero.
+void EnterDispatch();
+void LeaveDispatch();
+
+// While an event is delivered to a dialog, to a dialog it owns or to a popup of one, a handler that destroys
+// the dialog only hides it; the widget is deleted when the last such delivery ends.
+class DeliveryScope {
+ public:
+  explicit DeliveryScope(QWidget* receiver);
+  ~DeliveryScope();
+  DeliveryScope(const DeliveryScope&) = delete;
+  DeliveryScope& operator=(const DeliveryScope&) = delete;
+
+ private:
+  std::vector<QPointer<DialogWidget>> m_dialogs;
+};
+
+}  // namespace platform

@@ -1,0 +1,200 @@
+// Windows on Qt, by handle: their objects, state, geometry, focus, and the sending and posting of messages.
+#include "platform/qt/WindowSystem.h"
+
+#include <QApplication>
+
+#include "platform/Wnd.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/ControlProc.h"
+#include "platform/qt/Window.h"
+#include "platform/qt/WindowLifetime.h"
+
+namespace platform {
+namespace {
+
+// The window's widget, if the handle is live and it has one.
+QWidget* WidgetOf(HWND hwnd) {
+  HWND__* window = Live(hwnd);
+  return window != nullptr ? window->widget.data() : nullptr;
+}
+
+RECT ToRect(const QRect& rect) { return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
+
+}  // namespace
+
+CWnd* WindowObject(HWND window) { return ObjectOf(Live(window)); }
+
+CWnd* ChildWindowObject(HWND dialog, int id) {
+  HWND__* window = Live(dialog);
+  if (window == nullptr) return nullptr;
+  for (const auto& child : window->children) {
+    if (child->id == id) return ObjectOf(child.get());
+  }
+  return nullptr;
+}
+
+CWnd* ParentWindowObject(HWND hwnd) {
+  HWND__* window = Live(hwnd);
+  return window != nullptr ? ObjectOf(Live(window->parent)) : nullptr;
+}
+
+int WindowId(HWND hwnd) {
+  HWND__* window = Live(hwnd);
+  return window != nullptr ? window->id : 0;
+}
+
+bool IsLiveWindow(HWND window) { return Live(window) != nullptr; }
+
+bool IsDialogWindow(HWND hwnd) {
+  HWND__* window = Live(hwnd);
+  return window != nullptr && window->kind == WindowKind::Dialog;
+}
+
+bool EnableWindowHandle(HWND hwnd, bool enable) {
+  QWidget* widget = WidgetOf(hwnd);
+  if (widget == nullptr) return false;
+  const bool wasDisabled = widget->testAttribute(Qt::WA_ForceDisabled);
+  widget->setEnabled(enable);
+  return wasDisabled;
+}
+
+bool IsWindowEnabledHandle(HWND hwnd) {
+  QWidget* widget = WidgetOf(hwnd);
+  return widget != nullptr && !widget->testAttribute(Qt::WA_ForceDisabled) && Live(hwnd)->disabledByModal == 0;
+}
+
+bool ShowWindowHandle(HWND hwnd, int cmdShow) {
+  QWidget* widget = WidgetOf(hwnd);
+  if (widget == nullptr) return false;
+  const bool wasVisible = widget->isVisible();
+  const bool topLevel = IsDialogWindow(hwnd);
+  if (cmdShow == SW_HIDE) {
+    widget->hide();
+  } else if (topLevel && (cmdShow == SW_MINIMIZE || cmdShow == SW_SHOWMINIMIZED)) {
+    widget->showMinimized();
+  } else if (topLevel && cmdShow == SW_SHOWMAXIMIZED) {
+    widget->showMaximized();
+  } else if (topLevel && (cmdShow == SW_RESTORE || cmdShow == SW_SHOWNORMAL)) {
+    widget->showNormal();
+  } else {
+    widget->show();
+  }
+  return wasVisible;
+}
+
+bool IsWindowVisibleHandle(HWND hwnd) {
+  QWidget* widget = WidgetOf(hwnd);
+  return widget != nullptr && widget->isVisible();
+}
+
+bool IsWindowMinimized(HWND hwnd) {
+  QWidget* widget = WidgetOf(hwnd);
+  return widget != nullptr && widget->isMinimized();
+}
+
+HWND FocusWindow() {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr && QApplication::activeWindow() != nullptr) focus = QApplication::activeWindow()->focusWidget();
+  return WindowOfWidget(focus);
+}
+
+void SetFocusWindow(HWND hwnd) {
+  if (QWidget* widget = WidgetOf(hwnd)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+HICON WindowIcon(HWND dialog, bool big) {
+  HWND__* window = Live(dialog);
+  if (window == nullptr) return nullptr;
+  return big ? window->bigIcon : window->smallIcon;
+}
+
+RECT ClientRectOf(HWND hwnd) {
+  QWidget* widget = WidgetOf(hwnd);
+  return widget != nullptr ? RECT{0, 0, widget->width(), widget->height()} : RECT{};
+}
+
+RECT WindowRectOf(HWND hwnd) {
+  QWidget* widget = WidgetOf(hwnd);
+  if (widget == nullptr) return RECT{};
+  return ToRect(widget->isWindow() ? widget->frameGeometry() : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+}
+
+void InvalidateWindow(HWND hwnd) {
+  if (QWidget* widget = WidgetOf(hwnd)) widget->update();
+}
+
+void RepaintWindow(HWND hwnd) {
+  if (QWidget* widget = WidgetOf(hwnd)) widget->repaint();
+}
+
+bool DestroyDialogWindow(HWND dialog) {
+  if (!IsDialogWindow(dialog)) return false;
+  DestroyDialog(dialog);
+  return true;
+}
+
+LRESULT SendWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND__* window = Live(hwnd);
+  CWnd* object = ObjectOf(window);
+  if (object == nullptr) return 0;
+  EnterDispatch();
+  window->handling.push_back({message, wParam, lParam});
+  const LRESULT result = object->WindowProc(message, wParam, lParam);
+  if (Live(window) != nullptr) window->handling.pop_back();
+  LeaveDispatch();
+  return result;
+}
+
+bool PostWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  QWidget* widget = WidgetOf(hwnd);
+  if (widget == nullptr) return false;
+  PostToWindow(widget, [message, wParam, lParam](HWND__* target) { SendWindowMessage(target, message, wParam, lParam); });
+  return true;
+}
+
+bool CurrentMessage(HWND hwnd, UINT& message, WPARAM& wParam, LPARAM& lParam) {
+  HWND__* window = Live(hwnd);
+  if (window == nullptr || window->handling.empty()) return false;
+  const HandledMessage& current = window->handling.back();
+  message = current.message;
+  wParam = current.wParam;
+  lParam = current.lParam;
+  return true;
+}
+
+LRESULT DefaultWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND__* window = Live(hwnd);
+  if (window == nullptr) return 0;
+  return window->kind == WindowKind::Dialog ? DialogProc(window, message, wParam, lParam)
+                                            : ControlProc(window, message, wParam, lParam);
+}
+
+bool KeyIsDown(int virtualKey) {
+  const Qt::KeyboardModifiers modifiers = CurrentKeyModifiers();
+  if (virtualKey == VK_SHIFT) return modifiers.testFlag(Qt::ShiftModifier);
+  if (virtualKey == VK_CONTROL) return modifiers.testFlag(Qt::ControlModifier);
+  if (virtualKey == VK_MENU) return modifiers.testFlag(Qt::AltModifier);
+  return false;
+}
+
+void DetachObject(HWND hwnd, CWnd* object) {
+  HWND__* window = Live(hwnd);
+  if (window == nullptr) return;
+  if (window->bound == object) window->bound = nullptr;
+  if (window->object == object) DestroyDialog(window);
+}
+
+void BindControl(HWND dialog, int id, CWnd& member) {
+  // Bound once; the later exchanges of UpdateData change nothing.
+  HWND__* window = Live(dialog);
+  if (window == nullptr || Live(member.m_hWnd) != nullptr) return;
+  for (const auto& child : window->children) {
+    if (child->id != id) continue;
+    if (child->bound != nullptr && child->bound != &member) child->bound->m_hWnd = nullptr;
+    child->bound = &member;
+    member.m_hWnd = child.get();
+    return;
+  }
+}
+
+}  // namespace platform
