@@ -1,105 +1,30 @@
-// DialogDriver: real mouse, wheel and key events delivered at the controls' places, and state read from the widgets.
+// DialogDriver: real mouse, wheel and key events delivered at the controls' places.
 #include "platform/testing/DialogDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
-#include <QTimer>
+#include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
-#include <QScreen>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
-#include <deque>
 
-#include "platform/qt/HelpWindow.h"
-#include "platform/qt/Hooks.h"
 #include "platform/qt/KeyCodes.h"
-#include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
+#include "platform/testing/DriverSupport.h"
 
 namespace platform::testing {
 namespace {
 
-std::deque<std::function<void(DialogDriver&)>>& PendingModalActions() {
-  static std::deque<std::function<void(DialogDriver&)>> actions;
-  return actions;
-}
-
-HWND__* DialogWindow(const CDialog& dialog) { return Live(dialog.GetSafeHwnd()); }
-
-QWidget* DialogWidgetOf(const CDialog& dialog) {
-  HWND__* window = DialogWindow(dialog);
-  return window != nullptr ? window->widget.data() : nullptr;
-}
-
-HWND__* ControlWindow(const CDialog& dialog, int id) {
-  HWND__* window = DialogWindow(dialog);
-  if (window == nullptr) {
-    ADD_FAILURE() << "the dialog has no window";
-    return nullptr;
-  }
-  for (const auto& child : window->children) {
-    if (child->id == id) return child.get();
-  }
-  ADD_FAILURE() << "the dialog has no control " << id;
-  return nullptr;
-}
-
-QWidget* ControlWidget(const CDialog& dialog, int id) {
-  HWND__* window = ControlWindow(dialog, id);
-  return window != nullptr ? window->widget.data() : nullptr;
-}
-
-template <class Widget>
-Widget* ControlAs(const CDialog& dialog, int id) {
-  auto* widget = qobject_cast<Widget*>(ControlWidget(dialog, id));
-  if (widget == nullptr) ADD_FAILURE() << "control " << id << " is not of the kind asked for";
-  return widget;
-}
-
-// Runs `then` once the event loop has delivered every event posted before it, and those that posted, in turn.
-void AfterPendingEvents(std::function<void()> then, int hops = 2) {
-  QMetaObject::invokeMethod(
-      qApp,
-      [then = std::move(then), hops]() mutable {
-        if (hops > 1) {
-          AfterPendingEvents(std::move(then), hops - 1);
-        } else {
-          then();
-        }
-      },
-      Qt::QueuedConnection);
-}
-
-// What the event loop does before a user's next input can arrive: it delivers what is pending (posted
-// messages, choices made in popups, deferred deletions). Some of that may run a modal loop of its own.
-void LetTheLoopTurn() {
-  bool turned = false;
-  AfterPendingEvents([&turned] { turned = true; });
-  for (int round = 0; round < 100 && !turned; ++round) QApplication::processEvents();
-}
-
-QWindow* WindowOf(QWidget* widget) { return widget->window()->windowHandle(); }
-
-QPoint InWindow(QWidget* widget, QPoint local) { return widget->mapTo(widget->window(), local); }
-
-void MouseClick(QWidget* widget, QPoint local, Qt::MouseButton button) {
-  QTest::mouseClick(WindowOf(widget), button, Qt::NoModifier, InWindow(widget, local));
-  LetTheLoopTurn();
-}
+using namespace detail;
 
 Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
   Qt::KeyboardModifiers result;
@@ -163,11 +88,6 @@ QPoint ChannelPoint(const QSlider* slider, bool towardsMax) {
   return at;
 }
 
-QMenu* OpenSystemMenuPopup() {
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  return menu != nullptr && menu->objectName() == QLatin1String("velmoraSystemMenu") ? menu : nullptr;
-}
-
 QMenu* OpenSystemMenu(DialogDriver& driver) {
   driver.RightClick(0);
   QMenu* menu = OpenSystemMenuPopup();
@@ -177,8 +97,6 @@ QMenu* OpenSystemMenu(DialogDriver& driver) {
   }
   return menu;
 }
-
-void CloseMenu(QMenu* menu) { QTest::keyClick(menu->windowHandle(), Qt::Key_Escape); }
 
 bool ChooseAction(QMenu* menu, QAction* action) {
   if (action == nullptr) {
@@ -192,22 +110,16 @@ bool ChooseAction(QMenu* menu, QAction* action) {
   return true;
 }
 
-// Where the keyboard's keys go: an open popup (a combo's list, a menu) has them all, as it does on a desktop.
-QWindow* KeyboardWindow(QWidget* widget) {
-  QWidget* popup = QApplication::activePopupWidget();
-  return popup != nullptr ? popup->windowHandle() : WindowOf(widget);
-}
-
 bool HasFocusIn(QWidget* widget) {
   QWidget* focus = widget->window()->focusWidget();
   return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
 }
 
-RECT ToRect(const QRect& rect) { return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
-
 }  // namespace
 
-DialogDriver::DialogDriver(CDialog& dialog) : m_dialog(dialog) {
+using namespace detail;
+
+DialogDriver::DialogDriver(CDialog& dialog) : DialogView(dialog) {
   QWidget* widget = DialogWidgetOf(dialog);
   if (widget == nullptr) {
     ADD_FAILURE() << "DialogDriver on a dialog that has no window";
@@ -247,11 +159,9 @@ void DialogDriver::RightClick(int id) {
 bool DialogDriver::SelectItem(int id, int index) {
   auto* combo = ControlAs<QComboBox>(m_dialog, id);
   if (combo == nullptr || !combo->isVisible() || !combo->isEnabled()) return false;
-  // The arrow at the right end opens the list, editable field or not.
-  MouseClick(combo, QPoint(combo->width() - 6, combo->height() / 2), Qt::LeftButton);
+  QWidget* popup = OpenListWithTheMouse(combo);
+  if (popup == nullptr) return false;
   QAbstractItemView* view = combo->view();
-  QWidget* popup = view->window();
-  if (!popup->isVisible()) return false;
   if (index < 0 || index >= combo->count()) {
     QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
     return false;
@@ -339,79 +249,44 @@ void DialogDriver::ClickCloseBox() {
 }
 
 bool DialogDriver::ChooseSystemMenuItem(const std::string& text) {
-  QMenu* menu = OpenSystemMenu(*this);
-  if (menu == nullptr) return false;
   const QString wanted = QString::fromStdString(text);
-  QAction* chosen = nullptr;
-  for (QAction* action : menu->actions()) {
-    if (!action->isSeparator() && (action->text() == wanted || action->text().section(QLatin1Char('\t'), 0, 0) == wanted)) {
-      chosen = action;
-      break;
-    }
-  }
-  return ChooseAction(menu, chosen);
+  return ChooseFromSystemMenu([&wanted](const QAction* action) {
+    return action->text() == wanted || action->text().section(QLatin1Char('\t'), 0, 0) == wanted;
+  });
 }
 
 bool DialogDriver::ChooseSystemMenuItem(UINT command) {
+  return ChooseFromSystemMenu([command](const QAction* action) { return action->data().toUInt() == command; });
+}
+
+bool DialogDriver::ChooseFromSystemMenu(const std::function<bool(const QAction*)>& wanted) {
   QMenu* menu = OpenSystemMenu(*this);
   if (menu == nullptr) return false;
-  QAction* chosen = nullptr;
-  for (QAction* action : menu->actions()) {
-    if (!action->isSeparator() && action->data().toUInt() == command) {
-      chosen = action;
-      break;
-    }
-  }
-  return ChooseAction(menu, chosen);
+  const QList<QAction*> actions = menu->actions();
+  const auto chosen = std::find_if(actions.begin(), actions.end(),
+                                   [&wanted](const QAction* action) { return !action->isSeparator() && wanted(action); });
+  return ChooseAction(menu, chosen != actions.end() ? *chosen : nullptr);
 }
 
 std::vector<std::string> DialogDriver::SystemMenuTexts() {
   std::vector<std::string> texts;
   QMenu* menu = OpenSystemMenu(*this);
   if (menu == nullptr) return texts;
-  for (QAction* action : menu->actions()) texts.push_back(action->isSeparator() ? std::string() : ToUtf8(action->text()));
+  for (QAction* action : menu->actions()) texts.push_back(action->isSeparator() ? std::string() : detail::ToUtf8(action->text()));
   CloseMenu(menu);
   return texts;
-}
-
-bool DialogDriver::IsSystemMenuOpen() { return OpenSystemMenuPopup() != nullptr; }
-
-void DialogDriver::CloseSystemMenu() {
-  if (QMenu* menu = OpenSystemMenuPopup()) CloseMenu(menu);
-  LetTheLoopTurn();
-}
-
-bool DialogDriver::IsListOpen() {
-  const QWidgetList widgets = QApplication::allWidgets();
-  return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
-    auto* combo = qobject_cast<QComboBox*>(widget);
-    return combo != nullptr && combo->view()->isVisible();
-  });
-}
-
-bool DialogDriver::SystemMenuExists() {
-  const QWidgetList widgets = QApplication::allWidgets();
-  return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
-    return qobject_cast<const QMenu*>(widget) != nullptr && widget->objectName() == QLatin1String("velmoraSystemMenu");
-  });
-}
-
-std::string DialogDriver::HighlightedSystemMenuItem() {
-  QMenu* menu = OpenSystemMenuPopup();
-  return menu != nullptr && menu->activeAction() != nullptr ? ToUtf8(menu->activeAction()->text()) : std::string();
 }
 
 DialogDriver::DroppedList DialogDriver::DropList(int id) {
   DroppedList dropped;
   auto* combo = ControlAs<QComboBox>(m_dialog, id);
   if (combo == nullptr) return dropped;
-  MouseClick(combo, QPoint(combo->width() - 6, combo->height() / 2), Qt::LeftButton);
-  QAbstractItemView* view = combo->view();
-  QWidget* popup = view->window();
-  if (!popup->isVisible()) {
+  QWidget* popup = OpenListWithTheMouse(combo);
+  if (popup == nullptr) {
     ADD_FAILURE() << "the list of combo " << id << " did not open";
     return dropped;
   }
+  QAbstractItemView* view = combo->view();
   QWidget* dialog = combo->window();
   dropped.rect = ToRect(QRect(dialog->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->size()));
   for (int row = 0; row < combo->count(); ++row) {
@@ -496,312 +371,6 @@ void DialogDriver::Restore() {
     dialog->windowHandle()->showNormal();
     QApplication::processEvents();
   }
-}
-
-void DialogDriver::OnNextModal(std::function<void(DialogDriver&)> action) {
-  PendingModalActions().push_back(std::move(action));
-}
-
-bool DialogDriver::IsChecked(int id) const { return CheckState(id) == BST_CHECKED; }
-
-int DialogDriver::CheckState(int id) const {
-  auto* button = ControlAs<QAbstractButton>(m_dialog, id);
-  if (button == nullptr) return BST_UNCHECKED;
-  if (auto* box = qobject_cast<QCheckBox*>(button)) {
-    return box->checkState() == Qt::Checked ? BST_CHECKED
-           : box->checkState() == Qt::PartiallyChecked ? BST_INDETERMINATE
-                                                       : BST_UNCHECKED;
-  }
-  return button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
-}
-
-bool DialogDriver::IsEnabled(int id) const {
-  QWidget* widget = ControlWidget(m_dialog, id);
-  return widget != nullptr && widget->isEnabled();
-}
-
-bool DialogDriver::IsVisible(int id) const {
-  QWidget* widget = ControlWidget(m_dialog, id);
-  return widget != nullptr && widget->isVisible();
-}
-
-std::string DialogDriver::Text(int id) const {
-  if (id == 0) {
-    QWidget* dialog = DialogWidgetOf(m_dialog);
-    return dialog != nullptr ? ToUtf8(dialog->windowTitle()) : std::string();
-  }
-  HWND__* control = ControlWindow(m_dialog, id);
-  if (control == nullptr) return std::string();
-  const LRESULT length = ControlProc(control, WM_GETTEXTLENGTH, 0, 0);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  ControlProc(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
-
-std::vector<std::string> DialogDriver::StaticTexts() const {
-  std::vector<std::string> texts;
-  if (HWND__* dialog = DialogWindow(m_dialog)) {
-    for (const auto& child : dialog->children) {
-      if (child->kind == WindowKind::Static) texts.push_back(ToUtf8(child->text));
-    }
-  }
-  return texts;
-}
-
-int DialogDriver::CurSel(int id) const {
-  auto* combo = ControlAs<QComboBox>(m_dialog, id);
-  return combo != nullptr ? combo->currentIndex() : -1;
-}
-
-std::vector<std::string> DialogDriver::Items(int id) const {
-  std::vector<std::string> items;
-  if (auto* combo = ControlAs<QComboBox>(m_dialog, id)) {
-    for (int i = 0; i < combo->count(); ++i) items.push_back(ToUtf8(combo->itemText(i)));
-  }
-  return items;
-}
-
-long long DialogDriver::ItemData(int id, int index) const {
-  auto* combo = ControlAs<QComboBox>(m_dialog, id);
-  if (combo == nullptr || index < 0 || index >= combo->count()) return CB_ERR;
-  return combo->itemData(index, Qt::UserRole).toLongLong();
-}
-
-int DialogDriver::SliderPos(int id) const {
-  auto* slider = ControlAs<QSlider>(m_dialog, id);
-  return slider != nullptr ? slider->value() : 0;
-}
-
-int DialogDriver::SliderMin(int id) const {
-  auto* slider = ControlAs<QSlider>(m_dialog, id);
-  return slider != nullptr ? slider->minimum() : 0;
-}
-
-int DialogDriver::SliderMax(int id) const {
-  auto* slider = ControlAs<QSlider>(m_dialog, id);
-  return slider != nullptr ? slider->maximum() : 0;
-}
-
-namespace {
-
-// Where a label draws its text within its contents, by its alignment: as wide as the text advances.
-QRect LabelInk(const QLabel* label) {
-  const QRect contents = label->contentsRect();
-  const QFontMetrics metrics = label->fontMetrics();
-  const QSize text(metrics.horizontalAdvance(label->text()), metrics.size(Qt::TextSingleLine, label->text()).height());
-  return QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text, contents);
-}
-
-// A check box's or radio button's indicator and caption, as the style lays them out from its left edge.
-QRect ButtonInk(const QAbstractButton* button) {
-  return QRect(QPoint(0, 0), QSize(std::min(button->sizeHint().width(), button->width()), button->height()));
-}
-
-}  // namespace
-
-std::vector<DialogDriver::TextPlace> DialogDriver::TextPlaces() const {
-  std::vector<TextPlace> places;
-  HWND__* dialog = DialogWindow(m_dialog);
-  if (dialog == nullptr) return places;
-  for (const auto& child : dialog->children) {
-    QWidget* widget = child->widget.data();
-    if (widget == nullptr || !widget->isVisible()) continue;
-    TextPlace place;
-    place.id = child->id;
-    place.place = ToRect(widget->geometry());
-    place.toolTip = ToUtf8(widget->toolTip());
-    QRect ink;
-    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && child->kind == WindowKind::Static) {
-      if (label->text().isEmpty()) continue;
-      place.kind = "static";
-      place.shown = ToUtf8(label->text());
-      ink = LabelInk(label);
-      place.cut = !label->toolTip().isEmpty();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      if (button->text().isEmpty()) continue;
-      place.kind = child->kind == WindowKind::CheckBox      ? "check"
-                   : child->kind == WindowKind::RadioButton ? "radio"
-                                                            : "button";
-      place.shown = ToUtf8(button->text());
-      ink = child->kind == WindowKind::PushButton
-                ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                      button->fontMetrics().size(Qt::TextShowMnemonic, button->text()), button->rect())
-                : ButtonInk(button);
-    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-      place.kind = "group";
-      place.shown = ToUtf8(group->title());
-      ink = QRect(QPoint(0, 0), QSize(group->fontMetrics().horizontalAdvance(group->title()), group->fontMetrics().height()));
-    } else {
-      continue;
-    }
-    place.ink = ToRect(ink.translated(widget->pos()));
-    places.push_back(place);
-  }
-  return places;
-}
-
-std::vector<RECT> DialogDriver::ControlPlaces() const {
-  std::vector<RECT> places;
-  if (HWND__* dialog = DialogWindow(m_dialog)) {
-    for (const auto& child : dialog->children) {
-      if (child->widget == nullptr || !child->widget->isVisible() || child->kind == WindowKind::GroupBox) continue;
-      if (child->kind == WindowKind::Static && child->text.isEmpty()) continue;
-      places.push_back(ToRect(child->widget->geometry()));
-    }
-  }
-  return places;
-}
-
-int DialogDriver::FocusId() const {
-  HWND__* dialog = DialogWindow(m_dialog);
-  if (dialog == nullptr || dialog->widget == nullptr) return 0;
-  HWND__* focus = WindowOfWidget(dialog->widget->focusWidget());
-  return focus != nullptr && focus->parent == dialog ? focus->id : 0;
-}
-
-RECT DialogDriver::ControlRect(int id) const {
-  QWidget* widget = ControlWidget(m_dialog, id);
-  return widget != nullptr ? ToRect(widget->geometry()) : RECT{};
-}
-
-RECT DialogDriver::ClientRect() const {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
-  return dialog != nullptr ? ToRect(dialog->rect()) : RECT{};
-}
-
-bool DialogDriver::IsResizable() const {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
-  return dialog != nullptr && dialog->minimumSize() != dialog->maximumSize();
-}
-
-bool DialogDriver::IsOpen() const {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
-  return dialog != nullptr && dialog->isVisible();
-}
-
-bool DialogDriver::Ended() const {
-  HWND__* dialog = DialogWindow(m_dialog);
-  return dialog == nullptr || dialog->ended;
-}
-
-INT_PTR DialogDriver::EndCode() const {
-  HWND__* dialog = DialogWindow(m_dialog);
-  return dialog != nullptr ? dialog->endCode : 0;
-}
-
-bool DialogDriver::Screenshot(const std::string& path) const {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
-  return dialog != nullptr && dialog->grab().save(QString::fromStdString(path), "PNG");
-}
-
-unsigned DialogDriver::PixelColor(int x, int y) const {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
-  if (dialog == nullptr) return 0;
-  const QImage image = dialog->grab().toImage();
-  return image.valid(x, y) ? static_cast<unsigned>(image.pixel(x, y)) & 0xFFFFFFu : 0;
-}
-
-bool DialogDriver::HasWindowIcon() const {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
-  return dialog != nullptr && !dialog->windowIcon().isNull();
-}
-
-DialogDriver::MessageBoxSeen DialogDriver::WatchRealMessageBox(const std::function<int()>& open) {
-  MessageBoxSeen seen;
-  MessageBoxHook previous = SetMessageBoxHook({});
-  QTimer watch;
-  watch.setInterval(5);
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || box->buttons().isEmpty()) return;
-    watch.stop();
-    seen.shown = true;
-    seen.modal = box->isModal();
-    seen.text = ToUtf8(box->text());
-    seen.caption = ToUtf8(box->windowTitle());
-    switch (box->icon()) {
-      case QMessageBox::Warning:
-        seen.icon = "warning";
-        break;
-      case QMessageBox::Information:
-        seen.icon = "information";
-        break;
-      case QMessageBox::Question:
-        seen.icon = "question";
-        break;
-      case QMessageBox::Critical:
-        seen.icon = "critical";
-        break;
-      default:
-        seen.icon = "none";
-        break;
-    }
-    for (QAbstractButton* button : box->buttons()) seen.buttons.push_back(ToUtf8(button->text()));
-    QAbstractButton* first = box->buttons().front();
-    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, first->mapTo(box, first->rect().center()));
-    if (box->isVisible()) {
-      ADD_FAILURE() << "the message box did not close on a click of its button";
-      box->reject();
-    }
-  });
-  watch.start();
-  seen.result = open();
-  watch.stop();
-  SetMessageBoxHook(std::move(previous));
-  return seen;
-}
-
-std::string DialogDriver::HelpWindowText() { return ToUtf8(platform::HelpWindowText()); }
-
-void DialogDriver::CloseHelpWindow() { platform::CloseHelpWindow(); }
-
-void DialogDriver::LetTimePass(int milliseconds) { QTest::qWait(milliseconds); }
-
-void DialogDriver::ProcessEvents() {
-  QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-namespace {
-
-// The action waiting for the next modal dialog, run on the dialog behind `widget` if it is still up.
-void RunModalAction(const QPointer<QWidget>& widget) {
-  HWND__* window = WindowOfWidget(widget.data());
-  auto& pending = PendingModalActions();
-  if (window == nullptr || window->ended || pending.empty()) return;
-  auto& dialog = *static_cast<CDialog*>(window->object);
-  const std::function<void(DialogDriver&)> action = std::move(pending.front());
-  pending.pop_front();
-  {
-    DialogDriver driver(dialog);
-    action(driver);
-  }
-  window = WindowOfWidget(widget.data());
-  if (window != nullptr && !window->ended) {
-    ADD_FAILURE() << "the modal dialog was left open by the test";
-    dialog.EndDialog(IDCANCEL);
-  }
-}
-
-}  // namespace
-
-void InstallTestFallbacks() {
-  SetModalShownHook([](CDialog& dialog) {
-    if (PendingModalActions().empty()) {
-      ADD_FAILURE() << "a modal dialog came up that the test did not expect";
-      dialog.EndDialog(IDCANCEL);
-      return;
-    }
-    // The action arrives as a user's input does: from inside the dialog's running loop, once that loop has
-    // delivered what was pending (posted messages, deferred deletions).
-    QPointer<QWidget> widget = DialogWidgetOf(dialog);
-    AfterPendingEvents([widget] { RunModalAction(widget); });
-  });
-  SetMessageBoxHook([](const std::string& text, const std::string&, UINT) {
-    ADD_FAILURE() << "a message box came up that the test did not expect: " << text;
-    return IDOK;
-  });
 }
 
 }  // namespace platform::testing

@@ -1,4 +1,5 @@
-// DialogDriver: acts on a shown dialog only through real input events at the controls' places, and reads its state.
+// DialogDriver: acts on a shown dialog only through real input events at the controls' places; reads its state
+// as its DialogView does. The process-wide seams (modal dialogs, message boxes, menus) are in TestSeams.h.
 #pragma once
 
 #include <functional>
@@ -7,10 +8,14 @@
 
 #include "platform/Dialog.h"
 #include "platform/WinTypes.h"
+#include "platform/testing/DialogView.h"
+#include "platform/testing/TestSeams.h"
+
+class QAction;
 
 namespace platform::testing {
 
-class DialogDriver {
+class DialogDriver : public DialogView {
  public:
   enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kControl = 2, kAlt = 4, kKeypad = 8 };
   enum class Button { kLeft, kMiddle, kRight };
@@ -45,15 +50,6 @@ class DialogDriver {
   bool ChooseSystemMenuItem(UINT command);
   // The texts of the system menu's items as the popup shows them (separators as empty strings).
   std::vector<std::string> SystemMenuTexts();
-  // Whether the system menu's popup is up (after a right-click or the Menu key), and closing it with Esc.
-  static bool IsSystemMenuOpen();
-  static void CloseSystemMenu();
-  // Whether any combo box's list is open.
-  static bool IsListOpen();
-  // Whether a system menu's popup still exists at all (shown or not).
-  static bool SystemMenuExists();
-  // The item of the open system menu that is highlighted, by its text; empty if none.
-  static std::string HighlightedSystemMenuItem();
   // The combo's list as it opens with the mouse: its place in the dialog's client coordinates, the entries
   // it shows whole, and the screen's area that it must stay in. Closes it again.
   struct DroppedList {
@@ -77,81 +73,9 @@ class DialogDriver {
   void Minimize();
   void Restore();
 
-  // Runs the action once, on a driver of the next modal dialog, as soon as it is shown. A modal dialog
-  // still open after the action is ended with IDCANCEL and fails the test.
-  static void OnNextModal(std::function<void(DialogDriver&)> action);
-
-  // State as the user sees it.
-  bool IsChecked(int id) const;
-  int CheckState(int id) const;
-  bool IsEnabled(int id) const;
-  bool IsVisible(int id) const;
-  std::string Text(int id) const;  // 0: the caption; statics as set, '&' included
-  std::vector<std::string> StaticTexts() const;
-  int CurSel(int id) const;
-  std::vector<std::string> Items(int id) const;
-  long long ItemData(int id, int index) const;
-  int SliderPos(int id) const;
-  int SliderMin(int id) const;
-  int SliderMax(int id) const;
-  // Every control that shows a text (statics, buttons, check boxes, radio buttons, group boxes), in creation
-  // order: its place and where its text is drawn, in the dialog's client pixels, and whether the text was cut
-  // to its place (the whole text then in the tooltip).
-  struct TextPlace {
-    int id = 0;
-    std::string kind;  // "static", "button", "check", "radio" or "group"
-    std::string shown;
-    std::string toolTip;
-    RECT place{};
-    RECT ink{};
-    bool cut = false;
-  };
-  std::vector<TextPlace> TextPlaces() const;
-  // Places of every control that draws more than a frame or nothing at all (group boxes and statics without
-  // a text are left out), in creation order.
-  std::vector<RECT> ControlPlaces() const;
-  int FocusId() const;  // 0 if no control of this dialog has the focus
-  RECT ControlRect(int id) const;  // pixels, in the dialog's client area
-  RECT ClientRect() const;
-  bool IsResizable() const;
-  bool IsOpen() const;  // the window exists and is shown
-  bool Ended() const;   // EndDialog was called
-  INT_PTR EndCode() const;
-  bool Screenshot(const std::string& path) const;
-  // Colour (0xRRGGBB) of a pixel of the dialog's client area as it paints itself now.
-  unsigned PixelColor(int x, int y) const;
-  bool HasWindowIcon() const;
-
-  // A real message box (the recorders and fallbacks stood aside) as it came up during `open`, closed with a
-  // click on its first button.
-  struct MessageBoxSeen {
-    bool shown = false;
-    bool modal = false;
-    std::string text;
-    std::string caption;
-    std::string icon;  // "warning", "information", "question", "critical" or "none"
-    std::vector<std::string> buttons;
-    int result = 0;  // what `open` returned
-  };
-  static MessageBoxSeen WatchRealMessageBox(const std::function<int()>& open);
-
-  // The help window of CWinApp::OnHelp: its text (empty when it is not open), and closing it.
-  static std::string HelpWindowText();
-  static void CloseHelpWindow();
-
-  // Lets queued events (posted messages, deferred deletions) happen.
-  static void ProcessEvents();
-  // Lets the event loop run for a while, timers included (a held trackbar pages on a timer).
-  static void LetTimePass(int milliseconds);
-
-  CDialog& Dialog() const { return m_dialog; }
-
  private:
-  CDialog& m_dialog;
+  bool ChooseFromSystemMenu(const std::function<bool(const QAction*)>& wanted);
 };
-
-// Lets a test binary fail, instead of hang, on a modal dialog or a message box that it did not expect.
-void InstallTestFallbacks();
 
 }  // namespace platform::testing
 

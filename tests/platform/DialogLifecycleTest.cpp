@@ -52,7 +52,7 @@ TEST(DialogLifecycleTest, DoModalEndedInOnInitDialogNeverRunsItsLoop) {
 TEST(DialogLifecycleTest, ModalDialogIsDrivenThroughRealEventsAndReturnsItsEndCode) {
   CLayerTestDlg dlg(IDD_SMALL);
   std::string caption;
-  DialogDriver::OnNextModal([&](DialogDriver& small) {
+  OnNextModal([&](DialogDriver& small) {
     caption = small.Text(0);
     EXPECT_EQ(small.StaticTexts(), std::vector<std::string>{"A small dialog"});
     // The first tab stop took the focus when the dialog came up.
@@ -73,7 +73,7 @@ TEST(DialogLifecycleTest, ModalDialogOpenedByAHandlerBlocksItsOwnerUntilItEnds) 
     inner = small.DoModal();
   };
   bool ownerEnabledMeanwhile = true;
-  DialogDriver::OnNextModal([&](DialogDriver& small) {
+  OnNextModal([&](DialogDriver& small) {
     ownerEnabledMeanwhile = main.IsWindowEnabled() != FALSE;
     small.PressKey(0, VK_RETURN);
   });
@@ -126,7 +126,7 @@ TEST(DialogLifecycleTest, SystemMenuCommandArrivesOnceTheMenuHasClosedAndGone) {
   DialogDriver driver(dlg);
   dlg.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, CLayerTestDlg::kCustomSysCommand, "&Next");
   std::vector<bool> menuStillThere;
-  dlg.onSysCommand = [&](CLayerTestDlg&, UINT) { menuStillThere.push_back(DialogDriver::SystemMenuExists()); };
+  dlg.onSysCommand = [&](CLayerTestDlg&, UINT) { menuStillThere.push_back(SystemMenuExists()); };
 
   ASSERT_TRUE(driver.ChooseSystemMenuItem("&Next"));
   driver.PressKey(IDC_TEXT, VK_APPS);
@@ -151,10 +151,10 @@ TEST(DialogLifecycleTest, SystemMenuFromTheKeyboardHighlightsItsFirstItemForEnte
     DialogDriver driver(dlg);
     dlg.log.clear();
     driver.PressKey(IDC_TEXT, c.key, c.modifiers);
-    ASSERT_TRUE(DialogDriver::IsSystemMenuOpen());
-    EXPECT_EQ(DialogDriver::HighlightedSystemMenuItem(), "&Move");
+    ASSERT_TRUE(IsSystemMenuOpen());
+    EXPECT_EQ(HighlightedSystemMenuItem(), "&Move");
     driver.PressKey(0, VK_RETURN);
-    EXPECT_FALSE(DialogDriver::IsSystemMenuOpen());
+    EXPECT_FALSE(IsSystemMenuOpen());
     EXPECT_EQ(WithoutPaints(dlg.log), std::vector<std::string>{"syscommand " + std::to_string(SC_MOVE)});
   }
 }
@@ -165,9 +165,9 @@ TEST(DialogLifecycleTest, SystemMenuFromTheMouseHighlightsNothing) {
   ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
   DialogDriver driver(dlg);
   driver.RightClick(0);
-  ASSERT_TRUE(DialogDriver::IsSystemMenuOpen());
-  EXPECT_EQ(DialogDriver::HighlightedSystemMenuItem(), "");
-  DialogDriver::CloseSystemMenu();
+  ASSERT_TRUE(IsSystemMenuOpen());
+  EXPECT_EQ(HighlightedSystemMenuItem(), "");
+  CloseSystemMenu();
 }
 
 TEST(DialogLifecycleTest, ChoosingASystemMenuItemSendsItsCommand) {
@@ -189,10 +189,10 @@ TEST(DialogLifecycleTest, RightClickOpensTheSystemMenuOnlyOnTheBackground) {
   ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
   DialogDriver driver(dlg);
   driver.RightClick(IDC_APPLY);
-  EXPECT_FALSE(DialogDriver::IsSystemMenuOpen());
+  EXPECT_FALSE(IsSystemMenuOpen());
   driver.RightClick(0);
-  EXPECT_TRUE(DialogDriver::IsSystemMenuOpen());
-  DialogDriver::CloseSystemMenu();
+  EXPECT_TRUE(IsSystemMenuOpen());
+  CloseSystemMenu();
 }
 
 TEST(DialogLifecycleTest, MinimisedStateIsReported) {
@@ -228,7 +228,7 @@ TEST(DialogLifecycleTest, MainWindowIsClearedWhenItsWindowOrItsObjectGoes) {
 
 TEST(DialogLifecycleTest, ModalDialogLeftOpenByTheTestIsEndedAndReported) {
   CLayerTestDlg dlg(IDD_SMALL);
-  DialogDriver::OnNextModal([](DialogDriver&) {});
+  OnNextModal([](DialogDriver&) {});
   ::testing::TestPartResultArray failures;
   INT_PTR result = 0;
   {

@@ -156,11 +156,11 @@ TEST_F(KeyboardTest, EscapeAndAltF4EndTheDialogWithCancel) {
 TEST_F(KeyboardTest, F1ReachesTheApplicationsHelpWhenNoWindowTakesIt) {
   Open();
   driver->PressKey(IDC_TEXT, VK_F1, DialogDriver::kShift);
-  EXPECT_EQ(DialogDriver::HelpWindowText(), "");
+  EXPECT_EQ(HelpWindowText(), "");
   driver->PressKey(IDC_TEXT, VK_F1);
   EXPECT_EQ(Commands(), (std::vector<std::string>{"OnCommand " + std::to_string(ID_HELP) + " 0"}));
-  const std::string help = DialogDriver::HelpWindowText();
-  DialogDriver::CloseHelpWindow();
+  const std::string help = HelpWindowText();
+  CloseHelpWindow();
   EXPECT_NE(help.find("Layer test help"), std::string::npos) << help;
   EXPECT_NE(help.find("This text is the help of the layer tests."), std::string::npos) << help;
   EXPECT_FALSE(driver->Ended());
@@ -169,9 +169,9 @@ TEST_F(KeyboardTest, F1ReachesTheApplicationsHelpWhenNoWindowTakesIt) {
 TEST_F(KeyboardTest, MenuKeyOpensTheSystemMenu) {
   Open();
   driver->PressKey(IDC_TEXT, VK_APPS);
-  EXPECT_TRUE(DialogDriver::IsSystemMenuOpen());
-  DialogDriver::CloseSystemMenu();
-  EXPECT_FALSE(DialogDriver::IsSystemMenuOpen());
+  EXPECT_TRUE(IsSystemMenuOpen());
+  CloseSystemMenu();
+  EXPECT_FALSE(IsSystemMenuOpen());
 }
 
 TEST_F(KeyboardTest, NumberEditTakesDigitsOnlyTypedOrPasted) {

@@ -43,7 +43,7 @@ TEST(NoResourcesTest, HelpWithoutAHelpResourceSaysSo) {
   EXPECT_EQ(boxes.entries[0].text, "No help is available.");
   EXPECT_EQ(boxes.entries[0].caption, kExecutable);
   EXPECT_EQ(boxes.entries[0].type, MB_OK);
-  EXPECT_EQ(DialogDriver::HelpWindowText(), "");
+  EXPECT_EQ(HelpWindowText(), "");
 }
 
 TEST(NoResourcesTest, RecorderTakesTheMessageBoxesAndAnswersForThem) {
@@ -60,8 +60,8 @@ TEST(NoResourcesTest, RecorderTakesTheMessageBoxesAndAnswersForThem) {
 
 TEST(NoResourcesTest, MessageBoxIsModalWithAWarningIconAnOkButtonAndTheApplicationName) {
   CWinApp app;
-  const DialogDriver::MessageBoxSeen seen =
-      DialogDriver::WatchRealMessageBox([] { return AfxMessageBox("Please, insert Hdd Size.", MB_OK); });
+  const MessageBoxSeen seen =
+      WatchRealMessageBox([] { return AfxMessageBox("Please, insert Hdd Size.", MB_OK); });
   ASSERT_TRUE(seen.shown);
   EXPECT_TRUE(seen.modal);
   EXPECT_EQ(seen.text, "Please, insert Hdd Size.");

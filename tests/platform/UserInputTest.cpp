@@ -205,7 +205,7 @@ TEST_F(UserInputTest, TrackbarHeldWhileAModalDialogOpensIsReleased) {
   };
   std::vector<std::string> seenInModal;
   int posInModal = 0;
-  DialogDriver::OnNextModal([&](DialogDriver& small) {
+  OnNextModal([&](DialogDriver& small) {
     seenInModal = Handled();
     posInModal = driver->SliderPos(IDC_SLIDER);
     small.Click(IDOK);
@@ -220,7 +220,7 @@ TEST_F(UserInputTest, TrackbarHeldWhileAModalDialogOpensIsReleased) {
 
   // The release that finally comes, and time passing, move nothing and send nothing more.
   driver->ReleaseMouse(IDC_SLIDER);
-  DialogDriver::ProcessEvents();
+  ProcessEvents();
   EXPECT_EQ(driver->SliderPos(IDC_SLIDER), posInModal);
   EXPECT_EQ(Handled(), (std::vector<std::string>{"clicked " + std::to_string(IDC_APPLY),
                                                  "released 1050 pos=" + std::to_string(posInModal)}));
@@ -237,12 +237,12 @@ TEST(ComboPickHandlers, MayRunAModalDialogOrDestroyTheDialog) {
     for (const char* text : {"one", "two", "three"}) dlg.m_cboList.AddString(text);
     bool modalShown = false;
     dlg.onListChange = [&](CLayerTestDlg& d) {
-      EXPECT_FALSE(DialogDriver::IsListOpen());
+      EXPECT_FALSE(IsListOpen());
       if (destroy) {
         d.DestroyWindow();
         return;
       }
-      DialogDriver::OnNextModal([&](DialogDriver& small) {
+      OnNextModal([&](DialogDriver& small) {
         modalShown = true;
         small.Click(IDOK);
       });
@@ -250,7 +250,7 @@ TEST(ComboPickHandlers, MayRunAModalDialogOrDestroyTheDialog) {
       small.DoModal();
     };
     EXPECT_TRUE(driver.SelectItem(IDC_LIST, 2));
-    DialogDriver::ProcessEvents();
+    ProcessEvents();
     if (destroy) {
       EXPECT_FALSE(IsWindow(dlg.GetSafeHwnd()));
     } else {

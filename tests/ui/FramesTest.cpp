@@ -338,13 +338,13 @@ TEST_F(FrameRateTest, MiddleAndRightClicksLeaveTheEdgeRowsAtTheirShare) {
 TEST_F(FrameRateTest, APressHeldWhileAMessageBoxOpensEndsWithinTheShare) {
   ShareOfSeven();
   Driver().PressSliderChannel(IDC_FRAME_SLIDER_16, true);
-  const DialogDriver::MessageBoxSeen seen = DialogDriver::WatchRealMessageBox([&] {
+  const MessageBoxSeen seen = WatchRealMessageBox([&] {
     Driver().PressKey(0, VK_RETURN);
     return 0;
   });
   EXPECT_EQ(seen.text, "Please, select calculation mode.");
   // The box had the button's release; a trackbar still held would page on toward the maximum.
-  DialogDriver::LetTimePass(800);
+  LetTimePass(800);
 
   const int pos = Driver().SliderPos(IDC_FRAME_SLIDER_16);
   EXPECT_LE(pos, 7);

@@ -20,7 +20,7 @@ TEST_F(MainDialogTest, WritesScreenshots) {
   ASSERT_TRUE(Driver().Screenshot(folder + "/main-dialog.png"));
 
   bool written = false;
-  DialogDriver::OnNextModal([&](DialogDriver& about) {
+  OnNextModal([&](DialogDriver& about) {
     written = about.Screenshot(folder + "/about-box.png");
     about.Click(IDOK);
   });

@@ -19,7 +19,7 @@ TEST_F(MainDialogTest, AboutBoxOpensFreshEachTimeAndLeavesTheDialogAlone) {
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     bool shown = false;
-    DialogDriver::OnNextModal([&](DialogDriver& about) {
+    OnNextModal([&](DialogDriver& about) {
       shown = true;
       EXPECT_EQ(about.Text(0), "Velmora 정보");
       const std::vector<std::string> statics = about.StaticTexts();
@@ -43,7 +43,7 @@ TEST_F(MainDialogTest, AboutBoxOpensFreshEachTimeAndLeavesTheDialogAlone) {
 
 TEST_F(MainDialogTest, AboutBoxClosesWithEscape) {
   bool ended = false;
-  DialogDriver::OnNextModal([&](DialogDriver& about) {
+  OnNextModal([&](DialogDriver& about) {
     about.PressKey(0, VK_ESCAPE);
     ended = about.Ended() && about.EndCode() == IDCANCEL;
   });
@@ -54,8 +54,8 @@ TEST_F(MainDialogTest, AboutBoxClosesWithEscape) {
 
 TEST_F(MainDialogTest, F1OpensTheHelpText) {
   Driver().PressKey(IDC_FRAME_EDIT_1, VK_F1);
-  const std::string help = DialogDriver::HelpWindowText();
-  DialogDriver::CloseHelpWindow();
+  const std::string help = HelpWindowText();
+  CloseHelpWindow();
   EXPECT_NE(help.find("frame budget"), std::string::npos) << help;
   EXPECT_FALSE(Driver().Ended());
 }
@@ -109,7 +109,7 @@ TEST(MainDialogClosing, NoHandlerReachesTheTableAfterOk) {
 
 TEST(MainDialogModal, RunsModallyUntilOk) {
   TestableVelmoraDlg dlg;
-  DialogDriver::OnNextModal([](DialogDriver& main) {
+  OnNextModal([](DialogDriver& main) {
     EXPECT_EQ(main.Text(0), "Velmora");
     main.Click(IDOK);
   });

@@ -1,0 +1,222 @@
+// DialogView: what a shown dialog shows, read from its widgets.
+#include "platform/testing/DialogView.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QSlider>
+#include <QStyle>
+
+#include "platform/qt/ControlProc.h"
+#include "platform/qt/Window.h"
+#include "platform/testing/DriverSupport.h"
+
+namespace platform::testing {
+namespace {
+
+using namespace detail;
+
+// Where a label draws its text within its contents, by its alignment: as wide as the text advances.
+QRect LabelInk(const QLabel* label) {
+  const QRect contents = label->contentsRect();
+  const QFontMetrics metrics = label->fontMetrics();
+  const QSize text(metrics.horizontalAdvance(label->text()), metrics.size(Qt::TextSingleLine, label->text()).height());
+  return QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text, contents);
+}
+
+// A check box's or radio button's indicator and caption, as the style lays them out from its left edge.
+QRect ButtonInk(const QAbstractButton* button) {
+  return QRect(QPoint(0, 0), QSize(std::min(button->sizeHint().width(), button->width()), button->height()));
+}
+
+}  // namespace
+
+using namespace detail;
+
+bool DialogView::IsChecked(int id) const { return CheckState(id) == BST_CHECKED; }
+
+int DialogView::CheckState(int id) const {
+  HWND__* control = ControlWindow(m_dialog, id);
+  return control != nullptr ? static_cast<int>(ControlProc(control, BM_GETCHECK, 0, 0)) : BST_UNCHECKED;
+}
+
+bool DialogView::IsEnabled(int id) const {
+  QWidget* widget = ControlWidget(m_dialog, id);
+  return widget != nullptr && widget->isEnabled();
+}
+
+bool DialogView::IsVisible(int id) const {
+  QWidget* widget = ControlWidget(m_dialog, id);
+  return widget != nullptr && widget->isVisible();
+}
+
+std::string DialogView::Text(int id) const {
+  if (id == 0) {
+    QWidget* dialog = DialogWidgetOf(m_dialog);
+    return dialog != nullptr ? detail::ToUtf8(dialog->windowTitle()) : std::string();
+  }
+  HWND__* control = ControlWindow(m_dialog, id);
+  if (control == nullptr) return std::string();
+  const LRESULT length = ControlProc(control, WM_GETTEXTLENGTH, 0, 0);
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  ControlProc(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+std::vector<std::string> DialogView::StaticTexts() const {
+  std::vector<std::string> texts;
+  if (HWND__* dialog = DialogWindow(m_dialog)) {
+    for (const auto& child : dialog->children) {
+      if (child->kind == WindowKind::Static) texts.push_back(detail::ToUtf8(child->text));
+    }
+  }
+  return texts;
+}
+
+int DialogView::CurSel(int id) const {
+  auto* combo = ControlAs<QComboBox>(m_dialog, id);
+  return combo != nullptr ? combo->currentIndex() : -1;
+}
+
+std::vector<std::string> DialogView::Items(int id) const {
+  std::vector<std::string> items;
+  if (auto* combo = ControlAs<QComboBox>(m_dialog, id)) {
+    for (int i = 0; i < combo->count(); ++i) items.push_back(detail::ToUtf8(combo->itemText(i)));
+  }
+  return items;
+}
+
+long long DialogView::ItemData(int id, int index) const {
+  auto* combo = ControlAs<QComboBox>(m_dialog, id);
+  if (combo == nullptr || index < 0 || index >= combo->count()) return CB_ERR;
+  return combo->itemData(index, Qt::UserRole).toLongLong();
+}
+
+int DialogView::SliderPos(int id) const {
+  auto* slider = ControlAs<QSlider>(m_dialog, id);
+  return slider != nullptr ? slider->value() : 0;
+}
+
+int DialogView::SliderMin(int id) const {
+  auto* slider = ControlAs<QSlider>(m_dialog, id);
+  return slider != nullptr ? slider->minimum() : 0;
+}
+
+int DialogView::SliderMax(int id) const {
+  auto* slider = ControlAs<QSlider>(m_dialog, id);
+  return slider != nullptr ? slider->maximum() : 0;
+}
+
+std::vector<DialogView::TextPlace> DialogView::TextPlaces() const {
+  std::vector<TextPlace> places;
+  HWND__* dialog = DialogWindow(m_dialog);
+  if (dialog == nullptr) return places;
+  for (const auto& child : dialog->children) {
+    QWidget* widget = child->widget.data();
+    if (widget == nullptr || !widget->isVisible()) continue;
+    TextPlace place;
+    place.id = child->id;
+    place.place = ToRect(widget->geometry());
+    place.toolTip = detail::ToUtf8(widget->toolTip());
+    QRect ink;
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && child->kind == WindowKind::Static) {
+      if (label->text().isEmpty()) continue;
+      place.kind = "static";
+      place.shown = detail::ToUtf8(label->text());
+      ink = LabelInk(label);
+      place.cut = !label->toolTip().isEmpty();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      if (button->text().isEmpty()) continue;
+      place.kind = child->kind == WindowKind::CheckBox      ? "check"
+                   : child->kind == WindowKind::RadioButton ? "radio"
+                                                            : "button";
+      place.shown = detail::ToUtf8(button->text());
+      ink = child->kind == WindowKind::PushButton
+                ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                      button->fontMetrics().size(Qt::TextShowMnemonic, button->text()), button->rect())
+                : ButtonInk(button);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+      place.kind = "group";
+      place.shown = detail::ToUtf8(group->title());
+      ink = QRect(QPoint(0, 0), QSize(group->fontMetrics().horizontalAdvance(group->title()), group->fontMetrics().height()));
+    } else {
+      continue;
+    }
+    place.ink = ToRect(ink.translated(widget->pos()));
+    places.push_back(place);
+  }
+  return places;
+}
+
+std::vector<RECT> DialogView::ControlPlaces() const {
+  std::vector<RECT> places;
+  if (HWND__* dialog = DialogWindow(m_dialog)) {
+    for (const auto& child : dialog->children) {
+      if (child->widget == nullptr || !child->widget->isVisible() || child->kind == WindowKind::GroupBox) continue;
+      if (child->kind == WindowKind::Static && child->text.isEmpty()) continue;
+      places.push_back(ToRect(child->widget->geometry()));
+    }
+  }
+  return places;
+}
+
+int DialogView::FocusId() const {
+  HWND__* dialog = DialogWindow(m_dialog);
+  if (dialog == nullptr || dialog->widget == nullptr) return 0;
+  HWND__* focus = WindowOfWidget(dialog->widget->focusWidget());
+  return focus != nullptr && focus->parent == dialog ? focus->id : 0;
+}
+
+RECT DialogView::ControlRect(int id) const {
+  QWidget* widget = ControlWidget(m_dialog, id);
+  return widget != nullptr ? ToRect(widget->geometry()) : RECT{};
+}
+
+RECT DialogView::ClientRect() const {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  return dialog != nullptr ? ToRect(dialog->rect()) : RECT{};
+}
+
+bool DialogView::IsResizable() const {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  return dialog != nullptr && dialog->minimumSize() != dialog->maximumSize();
+}
+
+bool DialogView::IsOpen() const {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  return dialog != nullptr && dialog->isVisible();
+}
+
+bool DialogView::Ended() const {
+  HWND__* dialog = DialogWindow(m_dialog);
+  return dialog == nullptr || dialog->ended;
+}
+
+INT_PTR DialogView::EndCode() const {
+  HWND__* dialog = DialogWindow(m_dialog);
+  return dialog != nullptr ? dialog->endCode : 0;
+}
+
+bool DialogView::Screenshot(const std::string& path) const {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  return dialog != nullptr && dialog->grab().save(QString::fromStdString(path), "PNG");
+}
+
+unsigned DialogView::PixelColor(int x, int y) const {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  if (dialog == nullptr) return 0;
+  const QImage image = dialog->grab().toImage();
+  return image.valid(x, y) ? static_cast<unsigned>(image.pixel(x, y)) & 0xFFFFFFu : 0;
+}
+
+bool DialogView::HasWindowIcon() const {
+  QWidget* dialog = DialogWidgetOf(m_dialog);
+  return dialog != nullptr && !dialog->windowIcon().isNull();
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,164 @@
+// The process-wide test seams: the modal-dialog hook's queue of actions, real message boxes, popups, the loop.
+#include "platform/testing/TestSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <deque>
+
+#include "platform/qt/HelpWindow.h"
+#include "platform/qt/Hooks.h"
+#include "platform/qt/Window.h"
+#include "platform/testing/DialogDriver.h"
+#include "platform/testing/DriverSupport.h"
+
+namespace platform::testing {
+namespace {
+
+std::deque<std::function<void(DialogDriver&)>>& PendingModalActions() {
+  static std::deque<std::function<void(DialogDriver&)>> actions;
+  return actions;
+}
+
+}  // namespace
+
+using namespace detail;
+
+bool IsSystemMenuOpen() { return OpenSystemMenuPopup() != nullptr; }
+
+void CloseSystemMenu() {
+  if (QMenu* menu = OpenSystemMenuPopup()) CloseMenu(menu);
+  LetTheLoopTurn();
+}
+
+bool IsListOpen() {
+  const QWidgetList widgets = QApplication::allWidgets();
+  return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    return combo != nullptr && combo->view()->isVisible();
+  });
+}
+
+bool SystemMenuExists() {
+  const QWidgetList widgets = QApplication::allWidgets();
+  return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
+    return qobject_cast<const QMenu*>(widget) != nullptr && widget->objectName() == QLatin1String("velmoraSystemMenu");
+  });
+}
+
+std::string HighlightedSystemMenuItem() {
+  QMenu* menu = OpenSystemMenuPopup();
+  return menu != nullptr && menu->activeAction() != nullptr ? detail::ToUtf8(menu->activeAction()->text()) : std::string();
+}
+
+void OnNextModal(std::function<void(DialogDriver&)> action) {
+  PendingModalActions().push_back(std::move(action));
+}
+
+MessageBoxSeen WatchRealMessageBox(const std::function<int()>& open) {
+  MessageBoxSeen seen;
+  MessageBoxHook previous = SetMessageBoxHook({});
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || box->buttons().isEmpty()) return;
+    watch.stop();
+    seen.shown = true;
+    seen.modal = box->isModal();
+    seen.text = detail::ToUtf8(box->text());
+    seen.caption = detail::ToUtf8(box->windowTitle());
+    switch (box->icon()) {
+      case QMessageBox::Warning:
+        seen.icon = "warning";
+        break;
+      case QMessageBox::Information:
+        seen.icon = "information";
+        break;
+      case QMessageBox::Question:
+        seen.icon = "question";
+        break;
+      case QMessageBox::Critical:
+        seen.icon = "critical";
+        break;
+      default:
+        seen.icon = "none";
+        break;
+    }
+    for (QAbstractButton* button : box->buttons()) seen.buttons.push_back(detail::ToUtf8(button->text()));
+    QAbstractButton* first = box->buttons().front();
+    QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, first->mapTo(box, first->rect().center()));
+    if (box->isVisible()) {
+      ADD_FAILURE() << "the message box did not close on a click of its button";
+      box->reject();
+    }
+  });
+  watch.start();
+  seen.result = open();
+  watch.stop();
+  SetMessageBoxHook(std::move(previous));
+  return seen;
+}
+
+std::string HelpWindowText() { return detail::ToUtf8(platform::HelpWindowText()); }
+
+void CloseHelpWindow() { platform::CloseHelpWindow(); }
+
+void LetTimePass(int milliseconds) { QTest::qWait(milliseconds); }
+
+void ProcessEvents() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+
+namespace {
+
+// The action waiting for the next modal dialog, run on the dialog behind `widget` if it is still up.
+void RunModalAction(const QPointer<QWidget>& widget) {
+  HWND__* window = WindowOfWidget(widget.data());
+  auto& pending = PendingModalActions();
+  if (window == nullptr || window->ended || pending.empty()) return;
+  auto& dialog = *static_cast<CDialog*>(window->object);
+  const std::function<void(DialogDriver&)> action = std::move(pending.front());
+  pending.pop_front();
+  {
+    DialogDriver driver(dialog);
+    action(driver);
+  }
+  window = WindowOfWidget(widget.data());
+  if (window != nullptr && !window->ended) {
+    ADD_FAILURE() << "the modal dialog was left open by the test";
+    dialog.EndDialog(IDCANCEL);
+  }
+}
+
+}  // namespace
+
+void InstallTestFallbacks() {
+  SetModalShownHook([](CDialog& dialog) {
+    if (PendingModalActions().empty()) {
+      ADD_FAILURE() << "a modal dialog came up that the test did not expect";
+      dialog.EndDialog(IDCANCEL);
+      return;
+    }
+    // The action arrives as a user's input does: from inside the dialog's running loop, once that loop has
+    // delivered what was pending (posted messages, deferred deletions).
+    QPointer<QWidget> widget = DialogWidgetOf(dialog);
+    AfterPendingEvents([widget] { RunModalAction(widget); });
+  });
+  SetMessageBoxHook([](const std::string& text, const std::string&, UINT) {
+    ADD_FAILURE() << "a message box came up that the test did not expect: " << text;
+    return IDOK;
+  });
+}
+
+}  // namespace platform::testing

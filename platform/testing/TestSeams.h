@@ -1,0 +1,65 @@
+// The test seams that are the process's, not one dialog's: the next modal dialog's action, real message boxes,
+// the help window, the system menu's and the lists' popups, and letting the event loop run.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+class DialogDriver;
+
+// Runs the action once, on a driver of the next modal dialog, from inside the dialog's running loop once that
+// loop has delivered what was pending, as a user's input arrives. A modal dialog still open after the action is
+// ended with IDCANCEL and fails the test.
+void OnNextModal(std::function<void(DialogDriver&)> action);
+// Lets a test binary fail, instead of hang, on a modal dialog or a message box that it did not expect.
+void InstallTestFallbacks();
+
+// A real message box (the recorders and fallbacks stood aside) as it came up during `open`, closed with a
+// click on its first button.
+struct MessageBoxSeen {
+  bool shown = false;
+  bool modal = false;
+  std::string text;
+  std::string caption;
+  std::string icon;  // "warning", "information", "question", "critical" or "none"
+  std::vector<std::string> buttons;
+  int result = 0;  // what `open` returned
+};
+MessageBoxSeen WatchRealMessageBox(const std::function<int()>& open);
+
+// The help window of CWinApp::OnHelp: its text (empty when it is not open), and closing it.
+std::string HelpWindowText();
+void CloseHelpWindow();
+
+// Whether the system menu's popup is up (after a right-click or the Menu key), and closing it with Esc.
+bool IsSystemMenuOpen();
+void CloseSystemMenu();
+// Whether a system menu's popup still exists at all (shown or not).
+bool SystemMenuExists();
+// The item of the open system menu that is highlighted, by its text; empty if none.
+std::string HighlightedSystemMenuItem();
+// Whether any combo box's list is open.
+bool IsListOpen();
+
+// Lets queued events (posted messages, deferred deletions) happen.
+void ProcessEvents();
+// Lets the event loop run for a while, timers included (a held trackbar pages on a timer).
+void LetTimePass(int milliseconds);
+
+}  // namespace platform::testing
+
+using platform::testing::CloseHelpWindow;
+using platform::testing::CloseSystemMenu;
+using platform::testing::HelpWindowText;
+using platform::testing::HighlightedSystemMenuItem;
+using platform::testing::IsListOpen;
+using platform::testing::IsSystemMenuOpen;
+using platform::testing::LetTimePass;
+using platform::testing::MessageBoxSeen;
+using platform::testing::OnNextModal;
+using platform::testing::ProcessEvents;
+using platform::testing::SystemMenuExists;
+using platform::testing::WatchRealMessageBox;
