@@ -15,13 +15,13 @@ deps:
 	@scripts/install-deps
 
 # Sanitized build: every test runs under AddressSanitizer and UndefinedBehaviorSanitizer.
-$(TEST_DIR)/build.ninja: deps
+$(TEST_DIR)/build.ninja: | deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_TESTS=ON
 
 # Build without sanitizers: the GUI tests run here too (heap faults that AddressSanitizer's allocator hides show
 # as aborts), and so does the black-box suite, whose memcheck scenarios need a program valgrind can run. The
 # tests that need no display run in the sanitized build only.
-$(PLAIN_DIR)/build.ninja: deps
+$(PLAIN_DIR)/build.ninja: | deps
 	cmake -S . -B $(PLAIN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_TESTS=ON -DVELMORA_UNIT_TESTS=OFF -DVELMORA_BLACKBOX=ON
 
 # Both builds' tests run even when the first fails, so one run shows every failure; any failure fails the target.
@@ -46,7 +46,7 @@ blackbox-long: deps $(PLAIN_DIR)/build.ninja
 	VELMORA_RANDOM_SEED=$(SEED) VELMORA_RANDOM_ACTIONS=$(ACTIONS) \
 	/usr/bin/python3 tests/blackbox/run-suite -m random
 
-$(REL_DIR)/build.ninja: deps
+$(REL_DIR)/build.ninja: | deps
 	cmake -S . -B $(REL_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=ON
 
 build: deps $(REL_DIR)/build.ninja

@@ -1,6 +1,5 @@
-# velmora_add_gui_test(<target> [ENVIRONMENT var=value...] [FIXTURES_REQUIRED fixtures...]): registers a GUI
-# test binary (one made with velmora_platform_testing) so that it runs headless on Qt's offscreen platform and
-# any sanitizer report in the program's code fails it.
+# Test registration: velmora_add_test_binary() for every GoogleTest binary, the GUI tests' environment, and the
+# German locale some tests run under.
 include_guard(GLOBAL)
 include(GoogleTest)
 
@@ -20,24 +19,39 @@ set(VELMORA_GUI_TEST_ENVIRONMENT
 set(VELMORA_GERMAN_LOCALE_DIR "${CMAKE_BINARY_DIR}/locales")
 set(VELMORA_GERMAN_LOCALE_ENVIRONMENT
   "LANG=de_DE.UTF-8" "LC_ALL=de_DE.UTF-8" "LOCPATH=${VELMORA_GERMAN_LOCALE_DIR}")
-add_test(NAME build_german_locale
+add_test(NAME fixtures.GermanLocale.Build
   COMMAND sh -c "mkdir -p '${VELMORA_GERMAN_LOCALE_DIR}' && localedef -i de_DE -f UTF-8 '${VELMORA_GERMAN_LOCALE_DIR}/de_DE.UTF-8' || test -f '${VELMORA_GERMAN_LOCALE_DIR}/de_DE.UTF-8/LC_CTYPE'")
-set_tests_properties(build_german_locale PROPERTIES FIXTURES_SETUP german_locale)
+set_tests_properties(fixtures.GermanLocale.Build PROPERTIES FIXTURES_SETUP german_locale)
 
-function(velmora_add_gui_test target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ENVIRONMENT;FIXTURES_REQUIRED")
-  set(environment ${VELMORA_GUI_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
-  set(properties "ENVIRONMENT \"${environment}\"")
+# velmora_add_test_binary(<target> [GUI] [ENVIRONMENT var=value...] [FIXTURES_REQUIRED fixtures...]): registers
+# every test of a GoogleTest binary as <folder>.<Suite>.<Test>, <folder> being the binary's folder under tests/, so
+# that `ctest -R ^platform\.` picks out every test of the layer. A GUI binary runs headless on Qt's offscreen
+# platform, and any sanitizer report in the program's code fails it.
+function(velmora_add_test_binary target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "GUI" "" "ENVIRONMENT;FIXTURES_REQUIRED")
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REPLACE "/" "." folder "${folder}")
+  set(environment ${arg_ENVIRONMENT})
+  if(arg_GUI)
+    list(PREPEND environment ${VELMORA_GUI_TEST_ENVIRONMENT})
+  endif()
+  # Listing the tests needs no display (the GUI test main creates no application for it), so discovery runs
+  # when ctest does.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${folder}." TEST_LIST ${target}_TESTS)
+  if(NOT environment AND NOT arg_FIXTURES_REQUIRED)
+    return()
+  endif()
+  set(properties "")
+  if(environment)
+    string(APPEND properties " ENVIRONMENT \"${environment}\"")
+  endif()
   if(arg_FIXTURES_REQUIRED)
     string(APPEND properties " FIXTURES_REQUIRED \"${arg_FIXTURES_REQUIRED}\"")
   endif()
-  # Listing the tests needs no display (the test main creates no application for it), so discovery runs
-  # when ctest does, and every discovered test, named <target>.<suite>.<test>, gets the environment above.
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${target}." TEST_LIST ${target}_TESTS)
-  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake")
   file(WRITE "${include_file}"
     "if(${target}_TESTS)\n"
-    "  set_tests_properties(\${${target}_TESTS} PROPERTIES ${properties})\n"
+    "  set_tests_properties(\${${target}_TESTS} PROPERTIES${properties})\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()

@@ -145,11 +145,11 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
       platform::ShowSystemMenuFromKeyboard(self);
       return TRUE;
     case VK_APPS:
-      platform::ShowSystemMenuFromKeyboard(self);
-      return TRUE;
     case VK_F10:
-      // Shift+F10 is the keyboard's right-click.
-      if (!shift || control || alt) return FALSE;
+      // The Menu key and Shift+F10 are the keyboard's right-click: an edit opens its own menu (cut, copy,
+      // paste), anywhere else the window's menu opens.
+      if (msg->wParam == static_cast<WPARAM>(VK_F10) && (!shift || control || alt)) return FALSE;
+      if (platform::FocusHasMenuOfItsOwn(self)) return FALSE;
       platform::ShowSystemMenuFromKeyboard(self);
       return TRUE;
     default:

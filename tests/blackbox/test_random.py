@@ -199,12 +199,17 @@ class RandomRun:
 
     def about_box(self):
         self.xi.key("Menu")
-        self.user.wait(self.program.popup_menu, what="the window's menu")
+        menu = self.user.wait(self.program.popup_menu, what="a menu")
+        if not any(item.name == "Move" for item in self.user.menu_items(menu)):
+            # An edit has the focus and opened its own menu (cut, copy, paste): the window's is on the background.
+            self.xi.key("Escape")
+            self.user.wait(lambda: self.program.popup_menu() is None, what="the edit's menu to close")
+            self.user.open_background_menu()
         self.xi.key("a")
         self.program.wait_window("Velmora 정보")
         self.xi.key("Escape")
         self.program.wait_window_gone("Velmora 정보")
-        return Step("About box from the Menu key, closed with Esc")
+        return Step("About box from the window's menu, closed with Esc")
 
     # -- checks ----------------------------------------------------------------------------------------------
 

@@ -129,7 +129,7 @@ TEST(DialogLifecycleTest, SystemMenuCommandArrivesOnceTheMenuHasClosedAndGone) {
   dlg.onSysCommand = [&](CLayerTestDlg&, UINT) { menuStillThere.push_back(SystemMenuExists()); };
 
   ASSERT_TRUE(driver.ChooseSystemMenuItem("&Next"));
-  driver.PressKey(IDC_TEXT, VK_APPS);
+  driver.PressKey(IDC_CHECK, VK_APPS);
   driver.PressKey(0, 'N');  // the item's mnemonic
 
   EXPECT_EQ(menuStillThere, (std::vector<bool>{false, false}));
@@ -150,7 +150,7 @@ TEST(DialogLifecycleTest, SystemMenuFromTheKeyboardHighlightsItsFirstItemForEnte
     ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
     DialogDriver driver(dlg);
     dlg.log.clear();
-    driver.PressKey(IDC_TEXT, c.key, c.modifiers);
+    driver.PressKey(IDC_CHECK, c.key, c.modifiers);
     ASSERT_TRUE(IsSystemMenuOpen());
     EXPECT_EQ(HighlightedSystemMenuItem(), "&Move");
     driver.PressKey(0, VK_RETURN);
