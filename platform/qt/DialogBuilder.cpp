@@ -259,9 +259,9 @@ void GroupRadioButtons(HWND__& dialog) {
   }
 }
 
-}  // namespace
-
-HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal) {
+// The dialog window: its frame, caption and font, sized in dialog units of the font.
+std::unique_ptr<HWND__> MakeDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, QWidget* parent,
+                                         bool modal) {
   auto dialog = std::make_unique<HWND__>();
   dialog->kind = WindowKind::Dialog;
   dialog->style = dialogTemplate.style;
@@ -269,10 +269,7 @@ HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner,
   dialog->object = &object;
   dialog->modal = modal;
 
-  HWND__* ownerWindow = Live(owner);
-  QWidget* ownerWidget = ownerWindow != nullptr ? ownerWindow->widget.data() : nullptr;
-  const bool ownTaskbarEntry = Has(dialogTemplate.exStyle, WS_EX_APPWINDOW);
-  auto* widget = new DialogWidget(ownTaskbarEntry ? nullptr : ownerWidget, FlagsOf(dialogTemplate));
+  auto* widget = new DialogWidget(parent, FlagsOf(dialogTemplate));
   dialog->widget = widget;
   TagWidget(widget, dialog.get());
   widget->setWindowTitle(QString::fromStdString(dialogTemplate.caption));
@@ -288,7 +285,12 @@ HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner,
   } else {
     widget->setFixedSize(client);
   }
+  return dialog;
+}
 
+// Every control of the template, in creation order, at its place, with its group and focus policy.
+void AddControls(HWND__& dialog, const DialogTemplate& dialogTemplate) {
+  const BaseUnits base{dialog.baseUnitX, dialog.baseUnitY};
   std::size_t groupFirst = 0;
   for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
     const ControlTemplate& control = dialogTemplate.controls[i];
@@ -297,12 +299,12 @@ HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner,
     window->id = control.id;
     window->style = control.style;
     window->exStyle = control.exStyle;
-    window->parent = dialog.get();
+    window->parent = &dialog;
     window->index = i;
     if (i == 0 || Has(control.style, WS_GROUP)) groupFirst = i;
     window->groupFirst = groupFirst;
 
-    QWidget* controlWidget = MakeWidget(*window, control, widget, base);
+    QWidget* controlWidget = MakeWidget(*window, control, dialog.widget.data(), base);
     window->widget = controlWidget;
     TagWidget(controlWidget, window.get());
     SetFocusPolicy(*window, *controlWidget);
@@ -312,24 +314,24 @@ HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner,
     controlWidget->setEnabled(!Has(control.style, WS_DISABLED));
     if (!Has(control.style, WS_VISIBLE)) controlWidget->setVisible(false);
     Register(window.get());
-    dialog->children.push_back(std::move(window));
+    dialog.children.push_back(std::move(window));
   }
+}
 
-  GroupRadioButtons(*dialog);
-  InstallAccessibleComboBox();
-  NameControls(*dialog, dialogTemplate);
-
-  // Texts of statics once every control exists: a mnemonic moves the focus to the control after it.
-  for (std::size_t i = 0; i < dialog->children.size(); ++i) {
-    HWND__* window = dialog->children[i].get();
+// Texts of statics once every control exists: a mnemonic moves the focus to the control after it.
+void SetStaticTexts(HWND__& dialog, const DialogTemplate& dialogTemplate) {
+  for (std::size_t i = 0; i < dialog.children.size(); ++i) {
+    HWND__* window = dialog.children[i].get();
     if (window->kind == WindowKind::Static) {
       ControlProc(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(dialogTemplate.controls[i].text.c_str()));
     }
   }
+}
 
-  // Frames and texts lie under the controls and let every click through, whatever their creation order;
-  // but a static the program addresses by number shows its output, which the user may select and copy.
-  for (auto it = dialog->children.rbegin(); it != dialog->children.rend(); ++it) {
+// Frames and texts lie under the controls and let every click through, whatever their creation order;
+// but a static the program addresses by number shows its output, which the user may select and copy.
+void StackFramesAndTexts(HWND__& dialog) {
+  for (auto it = dialog.children.rbegin(); it != dialog.children.rend(); ++it) {
     HWND__& window = **it;
     if (window.kind == WindowKind::Static && window.id != -1) {
       if (auto* label = qobject_cast<QLabel*>(window.widget.data())) {
@@ -343,16 +345,35 @@ HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner,
       window.widget->lower();
     }
   }
+}
 
+// Tab visits the WS_TABSTOP controls in creation order.
+void SetTabOrder(const HWND__& dialog) {
   QWidget* previous = nullptr;
-  for (const auto& window : dialog->children) {
+  for (const auto& window : dialog.children) {
     if (window->widget->focusPolicy() != Qt::StrongFocus) continue;
     if (previous != nullptr) QWidget::setTabOrder(previous, window->widget);
     previous = window->widget;
   }
+}
 
-  PlaceDialog(*widget, ownTaskbarEntry ? nullptr : ownerWidget);
+}  // namespace
 
+HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal) {
+  HWND__* ownerWindow = Live(owner);
+  QWidget* ownerWidget = ownerWindow != nullptr ? ownerWindow->widget.data() : nullptr;
+  // WS_EX_APPWINDOW: a window of its own, with a task-bar entry; otherwise a window of its owner's.
+  QWidget* parent = Has(dialogTemplate.exStyle, WS_EX_APPWINDOW) ? nullptr : ownerWidget;
+
+  std::unique_ptr<HWND__> dialog = MakeDialogWindow(object, dialogTemplate, parent, modal);
+  AddControls(*dialog, dialogTemplate);
+  GroupRadioButtons(*dialog);
+  InstallAccessibleComboBox();
+  NameControls(*dialog, dialogTemplate);
+  SetStaticTexts(*dialog, dialogTemplate);
+  StackFramesAndTexts(*dialog);
+  SetTabOrder(*dialog);
+  PlaceDialog(*dialog->widget, parent);
   return AdoptDialog(std::move(dialog));
 }
 
