@@ -3,14 +3,12 @@
 
 #include "model/CameraTable.h"
 
-namespace
-{
+namespace {
 
-struct FrameSizeRow
-{
-    int width;
-    int height;
-    std::array<uint16_t, 5> bytes;  // quality factor 1 (best) to 5
+struct FrameSizeRow {
+  int width;
+  int height;
+  std::array<uint16_t, 5> bytes;  // quality factor 1 (best) to 5
 };
 
 // Two entries exceed 32767, which is why the type is unsigned 16-bit and must be widened without sign.
@@ -25,14 +23,10 @@ constexpr std::array<FrameSizeRow, 6> kFrameSizes{{
 
 }  // namespace
 
-uint16_t CCameraTable::GetFrameSize(int width, int height, int quality)
-{
-    if (quality < 1 || quality > 5)
-        return 0;
-    for (const FrameSizeRow& row : kFrameSizes)
-    {
-        if (row.width == width && row.height == height)
-            return row.bytes[static_cast<std::size_t>(quality - 1)];
-    }
-    return 0;
+uint16_t CCameraTable::GetFrameSize(int width, int height, int quality) {
+  if (quality < 1 || quality > 5) return 0;
+  for (const FrameSizeRow& row : kFrameSizes) {
+    if (row.width == width && row.height == height) return row.bytes[static_cast<std::size_t>(quality - 1)];
+  }
+  return 0;
 }

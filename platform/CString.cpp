@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "platform/rc/EmbeddedResources.h"
 #include "platform/PrintfFormat.h"
+#include "platform/rc/EmbeddedResources.h"
 
 CString& CString::operator=(const char* text) {
   m_text = text != nullptr ? text : "";  // std::string assignment copes with text pointing into m_text

@@ -10,10 +10,11 @@
 class CString {
  public:
   CString() = default;
-  CString(const char* text) : m_text(text != nullptr ? text : "") {}  // NOLINT: literals convert, as they do for the dialog code
-  CString(const std::string& text) : m_text(text) {}                  // NOLINT
+  // Not explicit: texts convert to CString and CString to LPCTSTR, as the dialog code expects of them.
+  CString(const char* text) : m_text(text != nullptr ? text : "") {}
+  CString(const std::string& text) : m_text(text) {}
 
-  operator const char*() const { return m_text.c_str(); }  // NOLINT: passes as LPCTSTR
+  operator const char*() const { return m_text.c_str(); }
   const char* GetString() const { return m_text.c_str(); }
   int GetLength() const { return static_cast<int>(m_text.size()); }  // in bytes
   BOOL IsEmpty() const { return m_text.empty() ? TRUE : FALSE; }

@@ -28,7 +28,9 @@ class CComboBox : public CWnd {
   int SetItemData(int index, DWORD_PTR data) {
     return static_cast<int>(SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
   }
-  int GetLBTextLen(int index) const { return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index))); }
+  int GetLBTextLen(int index) const {
+    return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index)));
+  }
   // CB_GETLBTEXTLEN, then CB_GETLBTEXT into the string; CB_ERR for no such item.
   int GetLBText(int index, CString& text) const;
 };

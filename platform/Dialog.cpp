@@ -6,7 +6,6 @@
 #include "platform/qt/WindowSystem.h"
 #include "platform/rc/EmbeddedResources.h"
 
-
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_COMMAND(IDOK, &CDialog::OnOK)
   ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
@@ -114,8 +113,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
     case VK_RIGHT:
     case VK_DOWN:
       if (control || alt) return FALSE;
-      return platform::MoveInGroup(self, msg->wParam == static_cast<WPARAM>(VK_RIGHT) ||
-                                             msg->wParam == static_cast<WPARAM>(VK_DOWN))
+      return platform::MoveInGroup(
+                 self, msg->wParam == static_cast<WPARAM>(VK_RIGHT) || msg->wParam == static_cast<WPARAM>(VK_DOWN))
                  ? TRUE
                  : FALSE;
     case VK_RETURN:

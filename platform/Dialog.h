@@ -1,8 +1,8 @@
 // CDialog: a window built from a dialog template, run modally (DoModal) or modelessly (Create).
 #pragma once
 
-#include "platform/rc/ResourceTemplate.h"
 #include "platform/Wnd.h"
+#include "platform/rc/ResourceTemplate.h"
 
 class CDialog : public CWnd {
  public:

@@ -33,8 +33,8 @@ struct MemberTraits<F C::*> {
 
 // The handler's exact type is part of the entry: a handler of another signature does not compile.
 template <auto Fn, class F>
-concept HandlerOf = std::is_member_function_pointer_v<decltype(Fn)> &&
-                    std::is_same_v<typename MemberTraits<decltype(Fn)>::Function, F>;
+concept HandlerOf =
+    std::is_member_function_pointer_v<decltype(Fn)> && std::is_same_v<typename MemberTraits<decltype(Fn)>::Function, F>;
 
 template <auto Fn>
 using HandlerClass = typename MemberTraits<decltype(Fn)>::Class;
@@ -44,6 +44,8 @@ constexpr UINT CommandId(long long id) { return static_cast<UINT>(id) & 0xFFFFu;
 
 CWnd* WindowFromLParam(LPARAM lParam);
 
+// The thunks, one per handler signature. (clang-format 14 cannot lay out a requires clause on its own line.)
+// clang-format off
 template <auto Fn>
   requires HandlerOf<Fn, void()>
 LRESULT CallVoid(CCmdTarget* target, const MessageArgs&) {
@@ -101,14 +103,15 @@ template <auto Fn>
 LRESULT CallMessage(CCmdTarget* target, const MessageArgs& args) {
   return (static_cast<HandlerClass<Fn>*>(target)->*Fn)(args.wParam, args.lParam);
 }
+// clang-format on
 
 }  // namespace platform
 
 struct AFX_MSGMAP_ENTRY {
-  UINT nMessage;   // WM_COMMAND, WM_NOTIFY, WM_SYSCOMMAND, ...
-  UINT nCode;      // notification code for WM_COMMAND and WM_NOTIFY, 0 otherwise
-  UINT nID;        // first control number (16 bits)
-  UINT nLastID;    // last control number, equal to nID for single entries
+  UINT nMessage;  // WM_COMMAND, WM_NOTIFY, WM_SYSCOMMAND, ...
+  UINT nCode;     // notification code for WM_COMMAND and WM_NOTIFY, 0 otherwise
+  UINT nID;       // first control number (16 bits)
+  UINT nLastID;   // last control number, equal to nID for single entries
   platform::HandlerSig nSig;
   platform::HandlerThunk pfn;
 };
@@ -143,49 +146,50 @@ bool DispatchToMap(CCmdTarget& target, UINT message, UINT code, UINT id, const M
 
 }  // namespace platform
 
-#define DECLARE_MESSAGE_MAP()                                   \
- protected:                                                     \
-  static const AFX_MSGMAP* GetThisMessageMap();                 \
-                                                                \
- public:                                                        \
-  const AFX_MSGMAP* GetMessageMap() const override;             \
-                                                                \
+#define DECLARE_MESSAGE_MAP()                       \
+ protected:                                         \
+  static const AFX_MSGMAP* GetThisMessageMap();     \
+                                                    \
+ public:                                            \
+  const AFX_MSGMAP* GetMessageMap() const override; \
+                                                    \
  protected:
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                               \
-  const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }          \
-  const AFX_MSGMAP* theClass::GetThisMessageMap() {                                          \
-    using ThisClass = theClass;                                                              \
-    using TheBaseClass = baseClass;                                                          \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                      \
+  const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
+  const AFX_MSGMAP* theClass::GetThisMessageMap() {                                 \
+    using ThisClass = theClass;                                                     \
+    using TheBaseClass = baseClass;                                                 \
     static constexpr AFX_MSGMAP_ENTRY kMessageEntries[] = {
-
-#define END_MESSAGE_MAP()                                                                    \
-  {0u, 0u, 0u, 0u, ::platform::HandlerSig::End, nullptr}                                     \
-  }                                                                                          \
-  ;                                                                                          \
+#define END_MESSAGE_MAP()                                                                                      \
+  { 0u, 0u, 0u, 0u, ::platform::HandlerSig::End, nullptr }                                                     \
+  }                                                                                                            \
+  ;                                                                                                            \
   static_assert(std::is_base_of_v<TheBaseClass, ThisClass>, "the base of a message map must be a base class"); \
-  static constexpr AFX_MSGMAP kMessageMap = {&TheBaseClass::GetThisMessageMap, kMessageEntries}; \
-  return &kMessageMap;                                                                       \
+  static constexpr AFX_MSGMAP kMessageMap = {&TheBaseClass::GetThisMessageMap, kMessageEntries};               \
+  return &kMessageMap;                                                                                         \
   }
 
-#define VELMORA_MAP_ENTRY(message, code, first, last, sig, thunk)                           \
-  {static_cast<UINT>(message), static_cast<UINT>(code), ::platform::CommandId(first),       \
+#define VELMORA_MAP_ENTRY(message, code, first, last, sig, thunk)                          \
+  {static_cast<UINT>(message),  static_cast<UINT>(code),     ::platform::CommandId(first), \
    ::platform::CommandId(last), ::platform::HandlerSig::sig, thunk},
 
 // WM_COMMAND: void fn() / void fn(UINT id)
 #define ON_COMMAND(id, memberFxn) VELMORA_MAP_ENTRY(WM_COMMAND, 0, id, id, Void, &::platform::CallVoid<memberFxn>)
 #define ON_COMMAND_RANGE(first, last, memberFxn) \
   VELMORA_MAP_ENTRY(WM_COMMAND, 0, first, last, Id, &::platform::CallId<memberFxn>)
-#define ON_CONTROL(code, id, memberFxn) VELMORA_MAP_ENTRY(WM_COMMAND, code, id, id, Void, &::platform::CallVoid<memberFxn>)
+#define ON_CONTROL(code, id, memberFxn) \
+  VELMORA_MAP_ENTRY(WM_COMMAND, code, id, id, Void, &::platform::CallVoid<memberFxn>)
 #define ON_CONTROL_RANGE(code, first, last, memberFxn) \
   VELMORA_MAP_ENTRY(WM_COMMAND, code, first, last, Id, &::platform::CallId<memberFxn>)
-#define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
-#define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
+#define ON_BN_CLICKED(id, memberFxn)     ON_CONTROL(BN_CLICKED, id, memberFxn)
+#define ON_CBN_SELCHANGE(id, memberFxn)  ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
 #define ON_CBN_EDITCHANGE(id, memberFxn) ON_CONTROL(CBN_EDITCHANGE, id, memberFxn)
-#define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
+#define ON_EN_CHANGE(id, memberFxn)      ON_CONTROL(EN_CHANGE, id, memberFxn)
 
 // WM_NOTIFY: void fn(NMHDR*, LRESULT*) / void fn(UINT id, NMHDR*, LRESULT*)
-#define ON_NOTIFY(code, id, memberFxn) VELMORA_MAP_ENTRY(WM_NOTIFY, code, id, id, Notify, &::platform::CallNotify<memberFxn>)
+#define ON_NOTIFY(code, id, memberFxn) \
+  VELMORA_MAP_ENTRY(WM_NOTIFY, code, id, id, Notify, &::platform::CallNotify<memberFxn>)
 #define ON_NOTIFY_RANGE(code, first, last, memberFxn) \
   VELMORA_MAP_ENTRY(WM_NOTIFY, code, first, last, NotifyRange, &::platform::CallNotifyRange<memberFxn>)
 
@@ -197,5 +201,4 @@ bool DispatchToMap(CCmdTarget& target, UINT message, UINT code, UINT id, const M
   VELMORA_MAP_ENTRY(WM_QUERYDRAGICON, 0, 0, 0, Cursor, &::platform::CallCursor<&ThisClass::OnQueryDragIcon>)
 #define ON_WM_HSCROLL() VELMORA_MAP_ENTRY(WM_HSCROLL, 0, 0, 0, HScroll, &::platform::CallHScroll<&ThisClass::OnHScroll>)
 // Any message: LRESULT fn(WPARAM, LPARAM)
-#define ON_MESSAGE(message, memberFxn) \
-  VELMORA_MAP_ENTRY(message, 0, 0, 0, Message, &::platform::CallMessage<memberFxn>)
+#define ON_MESSAGE(message, memberFxn) VELMORA_MAP_ENTRY(message, 0, 0, 0, Message, &::platform::CallMessage<memberFxn>)

@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
 #include <cwchar>
 #include <limits>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -22,7 +22,7 @@ struct Conversion {
   bool alt = false;
   bool zero = false;
   int width = -1;
-  int precision = -1;  // -1: not given
+  int precision = -1;       // -1: not given
   std::string_view length;  // hh, h, l, ll, j, z, t, L
   char letter = '\0';
 };
@@ -128,14 +128,16 @@ std::string FloatBody(T magnitude, const Conversion& conv) {
   if (std::isinf(magnitude)) return upper ? "INF" : "inf";
   if (c == 'a' || c == 'A') {
     char buffer[128];
-    const auto result = conv.precision < 0
-                            ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::hex)
-                            : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::hex,
-                                            conv.precision);
+    const auto result =
+        conv.precision < 0
+            ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::hex)
+            : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::hex, conv.precision);
     std::string body = "0x";
     body.append(buffer, result.ptr);
     if (conv.alt && body.find('.') == std::string::npos) body.insert(body.find('p'), 1, '.');
-    if (upper) std::transform(body.begin(), body.end(), body.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    if (upper)
+      std::transform(body.begin(), body.end(), body.begin(),
+                     [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
     return body;
   }
   std::size_t integerDigits = 0;
@@ -144,16 +146,16 @@ std::string FloatBody(T magnitude, const Conversion& conv) {
   if (c == 'f' || c == 'F') return Fixed(digits, integerDigits, precision, conv.alt);
   if (c == 'e' || c == 'E') {
     int exponent = 0;
-    const std::string significant = Significant(digits, integerDigits, static_cast<std::size_t>(precision) + 1, exponent);
+    const std::string significant =
+        Significant(digits, integerDigits, static_cast<std::size_t>(precision) + 1, exponent);
     return Scientific(significant, exponent, conv.alt, upper ? 'E' : 'e');
   }
   // %g: the style follows the exponent the value has once rounded to P significant digits.
   const int p = precision == 0 ? 1 : precision;
   int exponent = 0;
   const std::string significant = Significant(digits, integerDigits, static_cast<std::size_t>(p), exponent);
-  std::string body = (exponent < p && exponent >= -4)
-                         ? Fixed(digits, integerDigits, p - 1 - exponent, conv.alt)
-                         : Scientific(significant, exponent, conv.alt, upper ? 'E' : 'e');
+  std::string body = (exponent < p && exponent >= -4) ? Fixed(digits, integerDigits, p - 1 - exponent, conv.alt)
+                                                      : Scientific(significant, exponent, conv.alt, upper ? 'E' : 'e');
   return conv.alt ? body : StripTrailingZeros(body);
 }
 
@@ -208,13 +210,20 @@ void StoreCount(std::va_list& args, std::size_t count) {
 // taken from the arguments; where the format goes on.
 const char* ParseConversion(const char* p, std::va_list& args, Conversion& conv) {
   for (;; ++p) {
-    if (*p == '-') conv.left = true;
-    else if (*p == '+') conv.plus = true;
-    else if (*p == ' ') conv.space = true;
-    else if (*p == '#') conv.alt = true;
-    else if (*p == '0') conv.zero = true;
-    else if (*p == '\'') continue;  // digit grouping: the "C" locale has none
-    else break;
+    if (*p == '-')
+      conv.left = true;
+    else if (*p == '+')
+      conv.plus = true;
+    else if (*p == ' ')
+      conv.space = true;
+    else if (*p == '#')
+      conv.alt = true;
+    else if (*p == '0')
+      conv.zero = true;
+    else if (*p == '\'')
+      continue;  // digit grouping: the "C" locale has none
+    else
+      break;
   }
   if (*p == '*') {
     const int w = va_arg(args, int);
@@ -222,7 +231,8 @@ const char* ParseConversion(const char* p, std::va_list& args, Conversion& conv)
     conv.width = w < 0 ? (w == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -w) : w;
     ++p;
   } else {
-    for (conv.width = *p >= '0' && *p <= '9' ? 0 : -1; *p >= '0' && *p <= '9'; ++p) conv.width = conv.width * 10 + (*p - '0');
+    for (conv.width = *p >= '0' && *p <= '9' ? 0 : -1; *p >= '0' && *p <= '9'; ++p)
+      conv.width = conv.width * 10 + (*p - '0');
   }
   if (*p == '.') {
     ++p;
@@ -247,31 +257,49 @@ const char* ParseConversion(const char* p, std::va_list& args, Conversion& conv)
 }
 
 void AppendSigned(std::string& out, const std::string& text, std::string_view len, std::va_list& args) {
-  if (len == "l") AppendSnprintf(out, text, va_arg(args, long));
-  else if (len == "ll") AppendSnprintf(out, text, va_arg(args, long long));
-  else if (len == "j") AppendSnprintf(out, text, va_arg(args, std::intmax_t));
-  else if (len == "z" || len == "t") AppendSnprintf(out, text, va_arg(args, std::ptrdiff_t));
-  else AppendSnprintf(out, text, va_arg(args, int));  // hh and h arrive promoted to int
+  if (len == "l")
+    AppendSnprintf(out, text, va_arg(args, long));
+  else if (len == "ll")
+    AppendSnprintf(out, text, va_arg(args, long long));
+  else if (len == "j")
+    AppendSnprintf(out, text, va_arg(args, std::intmax_t));
+  else if (len == "z" || len == "t")
+    AppendSnprintf(out, text, va_arg(args, std::ptrdiff_t));
+  else
+    AppendSnprintf(out, text, va_arg(args, int));  // hh and h arrive promoted to int
 }
 
 void AppendUnsigned(std::string& out, const std::string& text, std::string_view len, std::va_list& args) {
-  if (len == "l") AppendSnprintf(out, text, va_arg(args, unsigned long));
-  else if (len == "ll") AppendSnprintf(out, text, va_arg(args, unsigned long long));
-  else if (len == "j") AppendSnprintf(out, text, va_arg(args, std::uintmax_t));
-  else if (len == "z" || len == "t") AppendSnprintf(out, text, va_arg(args, std::size_t));
-  else AppendSnprintf(out, text, va_arg(args, unsigned int));
+  if (len == "l")
+    AppendSnprintf(out, text, va_arg(args, unsigned long));
+  else if (len == "ll")
+    AppendSnprintf(out, text, va_arg(args, unsigned long long));
+  else if (len == "j")
+    AppendSnprintf(out, text, va_arg(args, std::uintmax_t));
+  else if (len == "z" || len == "t")
+    AppendSnprintf(out, text, va_arg(args, std::size_t));
+  else
+    AppendSnprintf(out, text, va_arg(args, unsigned int));
 }
 
 // %n: the count written so far, into an integer of the conversion's length.
 void StoreCountOf(std::string_view len, std::va_list& args, std::size_t count) {
-  if (len == "hh") StoreCount<signed char>(args, count);
-  else if (len == "h") StoreCount<short>(args, count);
-  else if (len == "l") StoreCount<long>(args, count);
-  else if (len == "ll") StoreCount<long long>(args, count);
-  else if (len == "j") StoreCount<std::intmax_t>(args, count);
-  else if (len == "z") StoreCount<std::size_t>(args, count);
-  else if (len == "t") StoreCount<std::ptrdiff_t>(args, count);
-  else StoreCount<int>(args, count);
+  if (len == "hh")
+    StoreCount<signed char>(args, count);
+  else if (len == "h")
+    StoreCount<short>(args, count);
+  else if (len == "l")
+    StoreCount<long>(args, count);
+  else if (len == "ll")
+    StoreCount<long long>(args, count);
+  else if (len == "j")
+    StoreCount<std::intmax_t>(args, count);
+  else if (len == "z")
+    StoreCount<std::size_t>(args, count);
+  else if (len == "t")
+    StoreCount<std::ptrdiff_t>(args, count);
+  else
+    StoreCount<int>(args, count);
 }
 
 // Writes one conversion, taking its argument; false if the letter is no conversion.
@@ -290,12 +318,16 @@ bool AppendConversion(std::string& out, const Conversion& conv, std::va_list& ar
       AppendUnsigned(out, text, len, args);
       return true;
     case 'c':
-      if (len == "l") AppendSnprintf(out, text, va_arg(args, std::wint_t));
-      else AppendSnprintf(out, text, va_arg(args, int));
+      if (len == "l")
+        AppendSnprintf(out, text, va_arg(args, std::wint_t));
+      else
+        AppendSnprintf(out, text, va_arg(args, int));
       return true;
     case 's':
-      if (len == "l") AppendSnprintf(out, text, va_arg(args, const wchar_t*));
-      else AppendSnprintf(out, text, va_arg(args, const char*));
+      if (len == "l")
+        AppendSnprintf(out, text, va_arg(args, const wchar_t*));
+      else
+        AppendSnprintf(out, text, va_arg(args, const char*));
       return true;
     case 'p':
       AppendSnprintf(out, text, va_arg(args, void*));
@@ -308,8 +340,10 @@ bool AppendConversion(std::string& out, const Conversion& conv, std::va_list& ar
     case 'G':
     case 'a':
     case 'A':
-      if (len == "L") AppendFloat(out, va_arg(args, long double), conv);
-      else AppendFloat(out, va_arg(args, double), conv);
+      if (len == "L")
+        AppendFloat(out, va_arg(args, long double), conv);
+      else
+        AppendFloat(out, va_arg(args, double), conv);
       return true;
     case 'n':
       StoreCountOf(len, args, out.size());

@@ -62,8 +62,8 @@ CWnd* AfxGetMainWnd() { return g_app != nullptr ? g_app->m_pMainWnd : nullptr; }
 
 int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
   const std::string message = text != nullptr ? text : "";
-  const std::string caption = g_app != nullptr && g_app->m_pszAppName != nullptr ? g_app->m_pszAppName
-                                                                                : platform::ExecutableName();
+  const std::string caption =
+      g_app != nullptr && g_app->m_pszAppName != nullptr ? g_app->m_pszAppName : platform::ExecutableName();
   if (const auto& hook = platform::CurrentMessageBoxHook()) return hook(message, caption, type);
 
   return platform::ShowMessageBox(message, caption, type);

@@ -79,6 +79,7 @@ constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return MAKELONG(lo, hi); }
 constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(MAKELONG(lo, hi)); }
 
 // Every named constant, as X(type, name, value). The resource-script reader resolves the same names.
+// clang-format off
 #define VELMORA_WINDOWS_CONSTANTS(X)                                                      \
   /* window messages */                                                                    \
   X(UINT, WM_NULL, 0x0000) X(UINT, WM_DESTROY, 0x0002) X(UINT, WM_ENABLE, 0x000A)          \
@@ -209,6 +210,7 @@ constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) { return static_cast<LPARAM>(MAKEL
   X(int, SUBLANG_NEUTRAL, 0x00) X(int, SUBLANG_DEFAULT, 0x01) X(int, SUBLANG_ENGLISH_US, 0x01) \
   X(DWORD, VS_FFI_FILEFLAGSMASK, 0x3Fu) X(DWORD, VS_FF_DEBUG, 0x1u) X(DWORD, VOS__WINDOWS32, 0x4u) \
   X(DWORD, VOS_NT_WINDOWS32, 0x40004u) X(DWORD, VFT_APP, 0x1u) X(DWORD, VFT2_UNKNOWN, 0x0u)
+// clang-format on
 
 #define VELMORA_DECLARE_CONSTANT(type, name, value) inline constexpr type name = static_cast<type>(value);
 VELMORA_WINDOWS_CONSTANTS(VELMORA_DECLARE_CONSTANT)

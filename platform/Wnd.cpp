@@ -69,7 +69,8 @@ CWnd* CWnd::SetFocus() {
 CMenu* CWnd::GetSystemMenu(BOOL revert) { return platform::SystemMenuOf(m_hWnd, revert != FALSE); }
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
-  return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+  return reinterpret_cast<HICON>(
+      SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
 
 HICON CWnd::GetIcon(BOOL bigIcon) const { return platform::WindowIcon(m_hWnd, bigIcon != FALSE); }
@@ -112,8 +113,8 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (header == nullptr) return FALSE;
   LRESULT ignored = 0;
   const platform::MessageArgs args{WM_NOTIFY, wParam, lParam, result != nullptr ? result : &ignored};
-  return platform::DispatchToMap(*this, WM_NOTIFY, header->code, platform::CommandId(static_cast<long long>(header->idFrom)),
-                                 args)
+  return platform::DispatchToMap(*this, WM_NOTIFY, header->code,
+                                 platform::CommandId(static_cast<long long>(header->idFrom)), args)
              ? TRUE
              : FALSE;
 }

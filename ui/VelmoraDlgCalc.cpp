@@ -82,7 +82,8 @@ void CVelmoraDlg::ShowResults() {
     CString strMonths;
     CString strDays;
     CString strHours;
-    if (m_CapacityCalc.GetMonths() >= 1.0) strMonths.Format("%d month(s)", static_cast<int>(m_CapacityCalc.GetMonths()));
+    if (m_CapacityCalc.GetMonths() >= 1.0)
+      strMonths.Format("%d month(s)", static_cast<int>(m_CapacityCalc.GetMonths()));
     if (m_CapacityCalc.GetDays() >= 1.0) strDays.Format("%d day(s)", static_cast<int>(m_CapacityCalc.GetDays()));
     if (m_CapacityCalc.GetHours() != 0.0) strHours.Format("%.1f hour(s)", m_CapacityCalc.GetHours());
 

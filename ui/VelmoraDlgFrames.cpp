@@ -15,6 +15,7 @@ void CVelmoraDlg::OnFrameReleased(int nRow) {
   m_pCameraTable->SetFrameRate(i, nRate);
 }
 
+// clang-format off
 void CVelmoraDlg::OnFrameReleased1(NMHDR*, LRESULT* pResult) { OnFrameReleased(1); *pResult = 0; }
 void CVelmoraDlg::OnFrameReleased2(NMHDR*, LRESULT* pResult) { OnFrameReleased(2); *pResult = 0; }
 void CVelmoraDlg::OnFrameReleased3(NMHDR*, LRESULT* pResult) { OnFrameReleased(3); *pResult = 0; }
@@ -31,6 +32,7 @@ void CVelmoraDlg::OnFrameReleased13(NMHDR*, LRESULT* pResult) { OnFrameReleased(
 void CVelmoraDlg::OnFrameReleased14(NMHDR*, LRESULT* pResult) { OnFrameReleased(14); *pResult = 0; }
 void CVelmoraDlg::OnFrameReleased15(NMHDR*, LRESULT* pResult) { OnFrameReleased(15); *pResult = 0; }
 void CVelmoraDlg::OnFrameReleased16(NMHDR*, LRESULT* pResult) { OnFrameReleased(16); *pResult = 0; }
+// clang-format on
 
 void CVelmoraDlg::OnAllFrameReleased(NMHDR*, LRESULT* pResult) {
   ApplyFrameBudget();

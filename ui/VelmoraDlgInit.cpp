@@ -124,7 +124,7 @@ void CVelmoraDlg::FillRecTimeCombos() {
 
 void CVelmoraDlg::FillResolutionCombos(int nFormat) {
   const std::span<const CString> texts = nFormat == VIDEO_NTSC ? std::span<const CString>(m_strResolutionNtsc)
-                                                                : std::span<const CString>(m_strResolutionPal);
+                                                               : std::span<const CString>(m_strResolutionPal);
   EmptyCombo(IDC_ALL_RESOLUTION);
   FillCombo(IDC_ALL_RESOLUTION, texts, 0, -1);
   for (int i = 0; i < kRows; ++i) EmptyCombo(IDC_RESOLUTION_1 + i);

@@ -51,7 +51,8 @@ void CVelmoraDlg::OnAllRecTime() {
   for (int i = 0; i < kRows; ++i) {
     if (!m_pCameraTable->IsUsed(i)) continue;
     SendItem(IDC_RECTIME_1 + i, CB_SETCURSEL, static_cast<WPARAM>(nSel));
-    m_pCameraTable->SetRecHours(i, static_cast<int>(SendItem(IDC_RECTIME_1 + i, CB_GETITEMDATA, static_cast<WPARAM>(nSel))));
+    m_pCameraTable->SetRecHours(
+        i, static_cast<int>(SendItem(IDC_RECTIME_1 + i, CB_GETITEMDATA, static_cast<WPARAM>(nSel))));
   }
 }
 
@@ -74,5 +75,6 @@ void CVelmoraDlg::OnRowResolution(int nId) {
 
 void CVelmoraDlg::OnRowRecTime(int nId) {
   const int nSel = static_cast<int>(SendItem(nId, CB_GETCURSEL));
-  m_pCameraTable->SetRecHours(nId - IDC_RECTIME_1, static_cast<int>(SendItem(nId, CB_GETITEMDATA, static_cast<WPARAM>(nSel))));
+  m_pCameraTable->SetRecHours(nId - IDC_RECTIME_1,
+                              static_cast<int>(SendItem(nId, CB_GETITEMDATA, static_cast<WPARAM>(nSel))));
 }

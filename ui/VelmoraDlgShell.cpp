@@ -32,6 +32,4 @@ void CVelmoraDlg::OnPaint() {
   }
 }
 
-HCURSOR CVelmoraDlg::OnQueryDragIcon() {
-  return static_cast<HCURSOR>(m_hIcon);
-}
+HCURSOR CVelmoraDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }

@@ -16,7 +16,8 @@ class FirstPaintExit : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       // Let the paint finish, then leave without tearing down, as the probe in the layer does.
-      QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
   }
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(new QLabel("Velmora"));
   FirstPaintExit probe;
-  if (QCoreApplication::arguments().contains(QStringLiteral("--exit-on-first-paint"))) dialog.installEventFilter(&probe);
+  if (QCoreApplication::arguments().contains(QStringLiteral("--exit-on-first-paint")))
+    dialog.installEventFilter(&probe);
   return dialog.exec();
 }

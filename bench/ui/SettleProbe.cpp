@@ -140,7 +140,8 @@ struct Series {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s VELMORA MINIMAL_DIALOG [RUNS [--trace]]   (on an X server: DISPLAY set)\n", argv[0]);
+    std::fprintf(stderr, "usage: %s VELMORA MINIMAL_DIALOG [RUNS [--trace]]   (on an X server: DISPLAY set)\n",
+                 argv[0]);
     return 2;
   }
   const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
@@ -182,7 +183,8 @@ int main(int argc, char** argv) {
   const Series& v = series[0];
   const Series& m = series[1];
   std::printf("  ratio              %8.2f %8.2f %8.2f %8s %10.2f   (goals: first 1.2, settled 1.3, memory 1.15)\n",
-              v.MedianOf(&Run::mappedMs) / m.MedianOf(&Run::mappedMs), v.MedianOf(&Run::firstMs) / m.MedianOf(&Run::firstMs),
+              v.MedianOf(&Run::mappedMs) / m.MedianOf(&Run::mappedMs),
+              v.MedianOf(&Run::firstMs) / m.MedianOf(&Run::firstMs),
               v.MedianOf(&Run::settledMs) / m.MedianOf(&Run::settledMs), "",
               static_cast<double>(v.MedianPeak()) / static_cast<double>(m.MedianPeak()));
   return 0;

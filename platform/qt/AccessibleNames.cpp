@@ -38,7 +38,9 @@ bool NeedsName(const Place& place) {
 }
 
 bool OnSameLine(const Place& a, const Place& b) {
-  const auto centreWithin = [](const Place& p, const Place& in) { return p.CentreY() >= in.top && p.CentreY() < in.bottom; };
+  const auto centreWithin = [](const Place& p, const Place& in) {
+    return p.CentreY() >= in.top && p.CentreY() < in.bottom;
+  };
   return centreWithin(a, b) || centreWithin(b, a);
 }
 
@@ -127,7 +129,8 @@ class Layout {
       }
     }
     if (column.size() < 2) return nullptr;
-    const Place* top = *std::min_element(column.begin(), column.end(), [](const Place* a, const Place* b) { return a->top < b->top; });
+    const Place* top =
+        *std::min_element(column.begin(), column.end(), [](const Place* a, const Place* b) { return a->top < b->top; });
     for (const Place* member : column) {
       if (member != top && LabelAbove(*member) != nullptr) return nullptr;
     }
@@ -137,7 +140,8 @@ class Layout {
     for (const Place* candidate : m_labels) {
       const Place& label = *candidate;
       if (label.bottom > top->top) continue;
-      if (!Clear(label, *top, std::min(label.left, top->left), label.bottom, std::max(label.right, top->right), top->top)) {
+      if (!Clear(label, *top, std::min(label.left, top->left), label.bottom, std::max(label.right, top->right),
+                 top->top)) {
         continue;
       }
       const auto score = std::make_pair(HorizontalGap(label, *top), top->top - label.bottom);
@@ -201,8 +205,8 @@ void NameControls(HWND__& dialog, const DialogTemplate& dialogTemplate) {
     const bool output = place.window->kind == WindowKind::Static;
     if (const Place* header = output ? nullptr : layout.ColumnHeader(place)) {
       const Place* row = layout.LabelOnLine(place, false);
-      place.window->widget->setAccessibleName(row != nullptr ? row->label + QLatin1Char(' ') + SpokenHeader(header->label)
-                                                             : header->label);
+      place.window->widget->setAccessibleName(
+          row != nullptr ? row->label + QLatin1Char(' ') + SpokenHeader(header->label) : header->label);
       continue;
     }
     const Place* own = layout.LabelOnLine(place, true);

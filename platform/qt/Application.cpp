@@ -78,8 +78,9 @@ class Application : public QApplication {
 
     const DeliveryScope delivery(widget);
     if (popup) ++g_popupDeliveries;
-    const bool result = (event->type() == QEvent::KeyPress && PreTranslateKey(widget, static_cast<QKeyEvent*>(event))) ||
-                        QApplication::notify(receiver, event);
+    const bool result =
+        (event->type() == QEvent::KeyPress && PreTranslateKey(widget, static_cast<QKeyEvent*>(event))) ||
+        QApplication::notify(receiver, event);
     if (popup) --g_popupDeliveries;
     return result;
   }
@@ -139,8 +140,6 @@ int RunWithApplication(int& argc, char** argv, const std::function<int()>& run) 
 
 bool DeliveringToPopup() { return g_popupDeliveries > 0; }
 
-Qt::KeyboardModifiers CurrentKeyModifiers() {
-  return g_inKey ? g_keyModifiers : QGuiApplication::keyboardModifiers();
-}
+Qt::KeyboardModifiers CurrentKeyModifiers() { return g_inKey ? g_keyModifiers : QGuiApplication::keyboardModifiers(); }
 
 }  // namespace platform

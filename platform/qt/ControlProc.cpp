@@ -13,12 +13,12 @@
 #include <limits>
 
 #include "platform/Wnd.h"
+#include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/Paint.h"
 #include "platform/qt/SystemMenu.h"
 #include "platform/qt/TextFit.h"
-#include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
 
 namespace platform {
@@ -72,7 +72,7 @@ void SetStaticText(HWND__* window, const QString& text) {
   QWidget* buddy = mnemonicTarget != nullptr ? mnemonicTarget : named != nullptr ? named->widget.data() : nullptr;
   const QString plain = literal ? text : StripMnemonics(text);
   label->setBuddy(buddy);
-  const QString display = buddy == nullptr             ? plain
+  const QString display = buddy == nullptr            ? plain
                           : mnemonicTarget != nullptr ? text
                                                       : QString(plain).replace(QLatin1Char('&'), QLatin1String("&&"));
   if (IsOneLinePlace(*window, *label)) {
@@ -178,9 +178,9 @@ LRESULT ButtonProc(HWND__* window, UINT message, WPARAM wParam) {
   if (message == BM_SETCHECK) {
     const auto check = static_cast<int>(wParam);
     if (box != nullptr) {
-      box->setCheckState(check == BST_UNCHECKED                        ? Qt::Unchecked
+      box->setCheckState(check == BST_UNCHECKED                            ? Qt::Unchecked
                          : check == BST_INDETERMINATE && box->isTristate() ? Qt::PartiallyChecked
-                                                                          : Qt::Checked);
+                                                                           : Qt::Checked);
     } else if (window->kind == WindowKind::RadioButton) {
       button->setChecked(check != BST_UNCHECKED);
     }

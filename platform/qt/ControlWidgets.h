@@ -120,5 +120,4 @@ class ComboBoxWidget : public QComboBox {
   int m_droppedHeight = 0;
 };
 
-
 }  // namespace platform

@@ -15,12 +15,12 @@
 #include "platform/qt/AccessibleComboBox.h"
 #include "platform/qt/AccessibleNames.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/DialogKeys.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/TextFit.h"
-#include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
 
@@ -151,7 +151,9 @@ QWidget* MakeStatic(const ControlTemplate& control, QWidget* parent) {
   label->setTextFormat(Qt::PlainText);
   const DWORD type = control.style & SS_TYPEMASK;
   label->setWordWrap(type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
-  const Qt::Alignment horizontal = type == SS_CENTER ? Qt::AlignHCenter : type == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft;
+  const Qt::Alignment horizontal = type == SS_CENTER  ? Qt::AlignHCenter
+                                   : type == SS_RIGHT ? Qt::AlignRight
+                                                      : Qt::AlignLeft;
   label->setAlignment(horizontal | Qt::AlignTop);
   if (Has(control.style, WS_BORDER)) label->setFrameStyle(QFrame::Box | QFrame::Plain);
   if (Has(control.style, SS_SUNKEN)) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -201,8 +203,7 @@ QRect ControlGeometry(const HWND__& window, const ControlTemplate& control, cons
   if (window.kind == WindowKind::ComboBox) {
     // The template gives the height with the list dropped; the field itself is as high as its font needs.
     rect.setHeight(widget.sizeHint().height());
-  } else if (window.kind == WindowKind::Icon &&
-             (control.style & (SS_CENTERIMAGE | SS_REALSIZEIMAGE)) == 0) {
+  } else if (window.kind == WindowKind::Icon && (control.style & (SS_CENTERIMAGE | SS_REALSIZEIMAGE)) == 0) {
     rect.setSize(QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXICON)));
   }
   return rect;
@@ -232,7 +233,7 @@ Qt::WindowFlags FlagsOf(const DialogTemplate& dialogTemplate) {
 }
 
 void PlaceDialog(QWidget& widget, const QWidget* owner) {
-  const QRect area = owner != nullptr ? owner->frameGeometry()
+  const QRect area = owner != nullptr             ? owner->frameGeometry()
                      : widget.screen() != nullptr ? widget.screen()->availableGeometry()
                                                   : QRect();
   if (!area.isValid()) return;

@@ -1,9 +1,9 @@
 // The dialogs' style: plain drop-down lists, and combo boxes and trackbars drawn from a cache of their looks.
 #include "platform/qt/DialogStyle.h"
 
+#include <QHashFunctions>
 #include <QPainter>
 #include <QPixmap>
-#include <QHashFunctions>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>

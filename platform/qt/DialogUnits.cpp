@@ -10,7 +10,8 @@ namespace platform {
 
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
   const std::string& name = dialogTemplate.fontName;
-  const bool shellFont = name.empty() || EqualsIgnoreCase(name, "MS Shell Dlg") || EqualsIgnoreCase(name, "MS Shell Dlg 2");
+  const bool shellFont =
+      name.empty() || EqualsIgnoreCase(name, "MS Shell Dlg") || EqualsIgnoreCase(name, "MS Shell Dlg 2");
   QFont font = shellFont ? QFontDatabase::systemFont(QFontDatabase::GeneralFont) : QFont(QString::fromStdString(name));
   if (dialogTemplate.fontPointSize > 0) font.setPointSize(dialogTemplate.fontPointSize);
   if (dialogTemplate.fontWeight >= 700) font.setBold(true);

@@ -35,8 +35,6 @@ void ShowHelp(const std::string& title, std::string_view markdown) {
 
 void CloseHelpWindow() { delete g_helpWindow.data(); }
 
-QString HelpWindowText() {
-  return g_helpWindow && g_helpWindow->isVisible() ? g_helpWindow->toPlainText() : QString();
-}
+QString HelpWindowText() { return g_helpWindow && g_helpWindow->isVisible() ? g_helpWindow->toPlainText() : QString(); }
 
 }  // namespace platform

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/rc/EmbeddedResources.h"
 #include "platform/qt/IcoDecoder.h"
+#include "platform/rc/EmbeddedResources.h"
 
 namespace platform {
 namespace {
@@ -46,7 +46,8 @@ QIcon ReadIcon(std::string_view bytes) {
 void AddMissingSizes(QIcon& icon, const std::vector<std::string_view>& images) {
   const QList<QSize> own = icon.availableSizes();
   for (const std::string_view png : images) {
-    const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
+    const QImage image =
+        QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
     if (!image.isNull() && !own.contains(image.size())) icon.addPixmap(QPixmap::fromImage(image));
   }
 }

@@ -50,7 +50,8 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv) {
   // Qt's own single-dash options (-reverse, -style, ...) stay whole words, not runs of one-letter options.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   if (info != nullptr) parser.setApplicationDescription(QStringFromView(info->summary));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                    QStringLiteral("Show the version and exit."));
   parser.addOption(help);

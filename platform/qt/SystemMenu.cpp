@@ -75,7 +75,7 @@ void ShowSystemMenuFromKeyboard(HWND hwnd) {
   if (dialog == nullptr || dialog->widget == nullptr) return;
   QWidget* focus = dialog->widget->focusWidget();
   const QPoint at = focus != nullptr && focus != dialog->widget ? focus->mapToGlobal(QPoint(0, focus->height()))
-                                                                 : dialog->widget->mapToGlobal(QPoint(0, 0));
+                                                                : dialog->widget->mapToGlobal(QPoint(0, 0));
   ShowSystemMenu(dialog, at, true);
 }
 

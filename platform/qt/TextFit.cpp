@@ -42,7 +42,8 @@ int NeededWidth(const ControlTemplate& control, const QFontMetrics& metrics, int
   QStyleOptionButton option;
   option.fontMetrics = metrics;
   option.text = text;
-  const QSize textSize = QApplication::style()->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, text).size();
+  const QSize textSize =
+      QApplication::style()->itemTextRect(metrics, QRect(), Qt::TextShowMnemonic, false, text).size();
   return QApplication::style()
       ->sizeFromContents(check ? QStyle::CT_CheckBox : QStyle::CT_RadioButton, &option, textSize, nullptr)
       .width();

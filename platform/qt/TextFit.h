@@ -5,8 +5,8 @@
 #include <QFont>
 #include <QString>
 
-#include "platform/rc/ResourceTemplate.h"
 #include "platform/qt/DialogUnits.h"
+#include "platform/rc/ResourceTemplate.h"
 
 class QLabel;
 struct HWND__;

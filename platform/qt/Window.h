@@ -20,7 +20,19 @@ class QEventLoop;
 
 namespace platform {
 
-enum class WindowKind { Dialog, PushButton, CheckBox, RadioButton, GroupBox, Edit, ComboBox, Trackbar, Static, Icon, Other };
+enum class WindowKind {
+  Dialog,
+  PushButton,
+  CheckBox,
+  RadioButton,
+  GroupBox,
+  Edit,
+  ComboBox,
+  Trackbar,
+  Static,
+  Icon,
+  Other
+};
 
 // The kinds of control that can hold the keyboard focus; group boxes and statics never do.
 constexpr bool TakesFocus(WindowKind kind) {
@@ -52,18 +64,18 @@ struct HWND__ {
   DWORD exStyle = 0;
   QPointer<QWidget> widget;
 
-  HWND__* parent = nullptr;           // a control's dialog
-  CWnd* object = nullptr;             // a dialog's own C++ object
-  CWnd* bound = nullptr;              // the member bound to a control by DDX_Control
-  std::unique_ptr<CWnd> wrapper;      // stand-in that FromHandle gives for a control nobody bound
-  std::size_t index = 0;              // a control's place in creation order
-  std::size_t groupFirst = 0;         // creation index of the first control of its WS_GROUP group
-  QString text;                       // a static's text as set, with its '&' marks
-  QRect templateRect;                 // the place the template gives, in pixels
-  HWND__* labels = nullptr;           // a static: the control it names, for assistive technology
+  HWND__* parent = nullptr;       // a control's dialog
+  CWnd* object = nullptr;         // a dialog's own C++ object
+  CWnd* bound = nullptr;          // the member bound to a control by DDX_Control
+  std::unique_ptr<CWnd> wrapper;  // stand-in that FromHandle gives for a control nobody bound
+  std::size_t index = 0;          // a control's place in creation order
+  std::size_t groupFirst = 0;     // creation index of the first control of its WS_GROUP group
+  QString text;                   // a static's text as set, with its '&' marks
+  QRect templateRect;             // the place the template gives, in pixels
+  HWND__* labels = nullptr;       // a static: the control it names, for assistive technology
 
-  std::vector<std::unique_ptr<HWND__>> children;     // a dialog's controls, in creation order
-  std::vector<platform::HandledMessage> handling;     // messages being handled, innermost last
+  std::vector<std::unique_ptr<HWND__>> children;   // a dialog's controls, in creation order
+  std::vector<platform::HandledMessage> handling;  // messages being handled, innermost last
 
   // Dialogs only.
   std::unique_ptr<CMenu> systemMenu;
@@ -73,9 +85,9 @@ struct HWND__ {
   bool ended = false;
   INT_PTR endCode = 0;
   QEventLoop* modalLoop = nullptr;
-  int disabledByModal = 0;            // modal dialogs owned by this one that are open
-  bool painting = false;              // inside the widget's paint event
-  int baseUnitX = 0;                  // dialog base units in pixels
+  int disabledByModal = 0;  // modal dialogs owned by this one that are open
+  bool painting = false;    // inside the widget's paint event
+  int baseUnitX = 0;        // dialog base units in pixels
   int baseUnitY = 0;
 };
 

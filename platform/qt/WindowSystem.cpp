@@ -18,7 +18,9 @@ QWidget* WidgetOf(HWND hwnd) {
   return window != nullptr ? window->widget.data() : nullptr;
 }
 
-RECT ToRect(const QRect& rect) { return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
+RECT ToRect(const QRect& rect) {
+  return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
 
 }  // namespace
 
@@ -116,7 +118,8 @@ RECT ClientRectOf(HWND hwnd) {
 RECT WindowRectOf(HWND hwnd) {
   QWidget* widget = WidgetOf(hwnd);
   if (widget == nullptr) return RECT{};
-  return ToRect(widget->isWindow() ? widget->frameGeometry() : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+  return ToRect(widget->isWindow() ? widget->frameGeometry()
+                                   : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
 }
 
 void InvalidateWindow(HWND hwnd) {
@@ -148,7 +151,8 @@ LRESULT SendWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 bool PostWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   QWidget* widget = WidgetOf(hwnd);
   if (widget == nullptr) return false;
-  PostToWindow(widget, [message, wParam, lParam](HWND__* target) { SendWindowMessage(target, message, wParam, lParam); });
+  PostToWindow(widget,
+               [message, wParam, lParam](HWND__* target) { SendWindowMessage(target, message, wParam, lParam); });
   return true;
 }
 

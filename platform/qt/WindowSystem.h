@@ -17,8 +17,8 @@ namespace platform {
 struct DialogTemplate;
 
 // Windows. A handle that is no longer live answers as no window: null, 0, false.
-CWnd* WindowObject(HWND window);                 // the C++ object answering for it
-CWnd* ChildWindowObject(HWND dialog, int id);    // a control of the dialog, by number
+CWnd* WindowObject(HWND window);               // the C++ object answering for it
+CWnd* ChildWindowObject(HWND dialog, int id);  // a control of the dialog, by number
 CWnd* ParentWindowObject(HWND window);
 int WindowId(HWND window);
 bool IsLiveWindow(HWND window);
@@ -28,11 +28,11 @@ bool IsWindowEnabledHandle(HWND window);            // also false while a modal 
 bool ShowWindowHandle(HWND window, int cmdShow);    // whether it was visible before
 bool IsWindowVisibleHandle(HWND window);
 bool IsWindowMinimized(HWND window);
-HWND FocusWindow();                                 // the control (or window) of ours with the focus
+HWND FocusWindow();  // the control (or window) of ours with the focus
 void SetFocusWindow(HWND window);
 HICON WindowIcon(HWND dialog, bool big);
-RECT ClientRectOf(HWND window);                     // origin at the client area's top left
-RECT WindowRectOf(HWND window);                     // the outer rectangle in screen pixels
+RECT ClientRectOf(HWND window);  // origin at the client area's top left
+RECT WindowRectOf(HWND window);  // the outer rectangle in screen pixels
 void InvalidateWindow(HWND window);
 void RepaintWindow(HWND window);
 // The dialog's system menu (Move, Close and what its styles add, plus what the program appends); with `revert`,
@@ -73,7 +73,7 @@ void MapDialogUnits(HWND dialog, RECT& rect);
 std::string ExecutableName();  // its file name without the extension
 // Creates the application for the whole of `run` and closes what the layer opened by itself afterwards.
 int RunWithApplication(int& argc, char** argv, const std::function<int()>& run);
-int RunMessageLoop();          // until the main window goes
+int RunMessageLoop();  // until the main window goes
 int ShowMessageBox(const std::string& text, const std::string& caption, UINT type);
 void ShowHelp(const std::string& title, std::string_view markdown);
 HICON LoadIconResource(UINT id);

@@ -218,8 +218,8 @@ bool EmbedExtraFiles(const std::vector<fs::path>& extraFiles, const fs::path& sc
 
 // More sizes of an icon, as PNG images beside the icon file.
 bool EmbedIconImages(const std::vector<std::pair<std::string, fs::path>>& iconImages,
-                     const platform::ResourceSet& resources, const std::string& scriptName,
-                     const fs::path& scriptDir, Embedding& embedding) {
+                     const platform::ResourceSet& resources, const std::string& scriptName, const fs::path& scriptDir,
+                     Embedding& embedding) {
   for (const auto& [icon, file] : iconImages) {
     const std::optional<int> id = IconNumber(icon, resources);
     if (!id) {
@@ -249,7 +249,8 @@ std::string GeneratedSource(const std::string& baseName, const std::string& scri
                        "constexpr platform::EmbeddedFileRecord kFiles[] = {\n";
   source += "    {" + Literal(baseName) + ",\n    {" + Literal(script) + ", " + std::to_string(script.size()) + "}},\n";
   for (const auto& [name, file] : embedding.files) {
-    source += "    {" + Literal(name) + ",\n    {" + Literal(file.data) + ", " + std::to_string(file.data.size()) + "}},\n";
+    source +=
+        "    {" + Literal(name) + ",\n    {" + Literal(file.data) + ", " + std::to_string(file.data.size()) + "}},\n";
   }
   source += "};\n\n";
   if (embedding.iconImages.empty()) {
@@ -259,7 +260,8 @@ std::string GeneratedSource(const std::string& baseName, const std::string& scri
     for (const auto& [id, name] : embedding.iconImages) {
       source += "    {" + std::to_string(id) + ", " + Literal(name) + "},\n";
     }
-    source += "};\n\nconst platform::EmbeddedScriptRegistrar kRegistrar(" + Literal(baseName) + ", kFiles, kIconImages);\n";
+    source +=
+        "};\n\nconst platform::EmbeddedScriptRegistrar kRegistrar(" + Literal(baseName) + ", kFiles, kIconImages);\n";
   }
   return source + "\n}  // namespace\n";
 }
@@ -307,7 +309,8 @@ int main(int argc, char** argv) {
     std::cerr << options->output.string() << ": cannot write\n";
     return 1;
   }
-  if (!options->depfile.empty() && !WriteFile(options->depfile, DepfileText(options->output, options->script, embedding))) {
+  if (!options->depfile.empty() &&
+      !WriteFile(options->depfile, DepfileText(options->output, options->script, embedding))) {
     std::cerr << options->depfile.string() << ": cannot write\n";
     return 1;
   }

@@ -5,9 +5,9 @@
 #include <cctype>
 #include <cstdint>
 
+#include "platform/WinTypes.h"
 #include "platform/rc/detail/ResourceScriptExpression.h"
 #include "platform/rc/detail/ResourceScriptPreprocessor.h"
-#include "platform/WinTypes.h"
 
 namespace platform {
 
@@ -68,9 +68,9 @@ std::uint32_t TypeMask(std::string_view windowClass) {
 
 // Window-class names are case-insensitive; the dialog builder gets them in one spelling.
 std::string CanonicalClass(std::string_view name) {
-  static constexpr std::string_view kClasses[] = {"Button",    "Edit",              "Static",
-                                                  "ComboBox",  "ListBox",           "ScrollBar",
-                                                  "msctls_trackbar32", "msctls_updown32", "msctls_progress32"};
+  static constexpr std::string_view kClasses[] = {
+      "Button",           "Edit", "Static", "ComboBox", "ListBox", "ScrollBar", "msctls_trackbar32", "msctls_updown32",
+      "msctls_progress32"};
   for (std::string_view c : kClasses) {
     if (EqualsIgnoreCase(c, name)) return std::string(c);
   }
@@ -130,8 +130,8 @@ class ScriptReader {
                type.kind == ScriptToken::Kind::Number) {
       UserResource(id, type.kind == ScriptToken::Kind::Number ? std::to_string(type.number) : type.text, at);
     } else {
-      m_cursor.Fail(type, "expected a resource type after resource id " + std::to_string(id) + ", found " +
-                              Describe(type));
+      m_cursor.Fail(type,
+                    "expected a resource type after resource id " + std::to_string(id) + ", found " + Describe(type));
     }
   }
 
@@ -402,7 +402,8 @@ class ScriptReader {
             m_cursor.Fail(at, "Translation needs pairs of language and code page");
           }
           for (std::size_t i = 0; i < numbers.size(); i += 2) {
-            v.translations.emplace_back(static_cast<std::uint16_t>(numbers[i]), static_cast<std::uint16_t>(numbers[i + 1]));
+            v.translations.emplace_back(static_cast<std::uint16_t>(numbers[i]),
+                                        static_cast<std::uint16_t>(numbers[i + 1]));
           }
         }
       } else {
@@ -420,7 +421,8 @@ class ScriptReader {
   void SkipMemoryFlags() {
     static constexpr std::string_view kFlags[] = {"PRELOAD", "LOADONCALL", "FIXED",  "MOVEABLE", "DISCARDABLE",
                                                   "PURE",    "IMPURE",     "SHARED", "NONSHARED"};
-    while (std::any_of(std::begin(kFlags), std::end(kFlags), [&](std::string_view f) { return IsKeyword(m_cursor.Peek(), f); })) {
+    while (std::any_of(std::begin(kFlags), std::end(kFlags),
+                       [&](std::string_view f) { return IsKeyword(m_cursor.Peek(), f); })) {
       m_cursor.Next();
     }
   }

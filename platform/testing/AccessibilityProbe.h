@@ -10,7 +10,7 @@ namespace platform::testing {
 
 struct AccessibleFacts {
   std::string name;
-  std::string role;         // as assistive technology names it: "check box", "radio button", "slider", ...
+  std::string role;  // as assistive technology names it: "check box", "radio button", "slider", ...
   std::string description;
   std::vector<std::string> labelledBy;  // the names of the labels that label it
 };

@@ -14,8 +14,6 @@ struct ApplicationScope::State {
 ApplicationScope::ApplicationScope(int& argc, char** argv)
     : m_state(std::make_unique<State>(State{CreateApplication(argc, argv)})) {}
 
-ApplicationScope::~ApplicationScope() {
-  ShutDownApplication();
-}
+ApplicationScope::~ApplicationScope() { ShutDownApplication(); }
 
 }  // namespace platform::testing

@@ -45,8 +45,8 @@ QStyleOptionSlider SliderOption(const QSlider* slider) {
   option.minimum = slider->minimum();
   option.tickPosition = slider->tickPosition();
   option.tickInterval = slider->tickInterval();
-  option.upsideDown = slider->orientation() == Qt::Horizontal ? slider->invertedAppearance()
-                                                               : !slider->invertedAppearance();
+  option.upsideDown =
+      slider->orientation() == Qt::Horizontal ? slider->invertedAppearance() : !slider->invertedAppearance();
   option.direction = Qt::LeftToRight;
   option.sliderPosition = slider->sliderPosition();
   option.sliderValue = slider->value();
@@ -217,7 +217,8 @@ void DialogDriver::ClickSliderAt(int id, int position, Button button) {
 void DialogDriver::PressSliderChannel(int id, bool towardsMax) {
   auto* slider = ControlAs<QSlider>(m_dialog, id);
   if (slider == nullptr) return;
-  QTest::mousePress(WindowOf(slider), Qt::LeftButton, Qt::NoModifier, InWindow(slider, ChannelPoint(slider, towardsMax)));
+  QTest::mousePress(WindowOf(slider), Qt::LeftButton, Qt::NoModifier,
+                    InWindow(slider, ChannelPoint(slider, towardsMax)));
   LetTheLoopTurn();
 }
 
@@ -263,8 +264,9 @@ bool DialogDriver::ChooseFromSystemMenu(const std::function<bool(const QAction*)
   QMenu* menu = OpenSystemMenu(*this);
   if (menu == nullptr) return false;
   const QList<QAction*> actions = menu->actions();
-  const auto chosen = std::find_if(actions.begin(), actions.end(),
-                                   [&wanted](const QAction* action) { return !action->isSeparator() && wanted(action); });
+  const auto chosen = std::find_if(actions.begin(), actions.end(), [&wanted](const QAction* action) {
+    return !action->isSeparator() && wanted(action);
+  });
   return ChooseAction(menu, chosen != actions.end() ? *chosen : nullptr);
 }
 
@@ -272,7 +274,8 @@ std::vector<std::string> DialogDriver::SystemMenuTexts() {
   std::vector<std::string> texts;
   QMenu* menu = OpenSystemMenu(*this);
   if (menu == nullptr) return texts;
-  for (QAction* action : menu->actions()) texts.push_back(action->isSeparator() ? std::string() : detail::ToUtf8(action->text()));
+  for (QAction* action : menu->actions())
+    texts.push_back(action->isSeparator() ? std::string() : detail::ToUtf8(action->text()));
   CloseMenu(menu);
   return texts;
 }

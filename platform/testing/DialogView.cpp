@@ -143,7 +143,8 @@ std::vector<DialogView::TextPlace> DialogView::TextPlaces() const {
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
       place.kind = "group";
       place.shown = detail::ToUtf8(group->title());
-      ink = QRect(QPoint(0, 0), QSize(group->fontMetrics().horizontalAdvance(group->title()), group->fontMetrics().height()));
+      ink = QRect(QPoint(0, 0),
+                  QSize(group->fontMetrics().horizontalAdvance(group->title()), group->fontMetrics().height()));
     } else {
       continue;
     }

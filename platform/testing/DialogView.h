@@ -41,7 +41,7 @@ class DialogView {
   // Places of every control that draws more than a frame or nothing at all (group boxes and statics without
   // a text are left out), in creation order.
   std::vector<RECT> ControlPlaces() const;
-  int FocusId() const;  // 0 if no control of this dialog has the focus
+  int FocusId() const;             // 0 if no control of this dialog has the focus
   RECT ControlRect(int id) const;  // pixels, in the dialog's client area
   RECT ClientRect() const;
   bool IsResizable() const;

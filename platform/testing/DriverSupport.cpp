@@ -83,7 +83,9 @@ QMenu* OpenSystemMenuPopup() {
 
 void CloseMenu(QMenu* menu) { QTest::keyClick(menu->windowHandle(), Qt::Key_Escape); }
 
-RECT ToRect(const QRect& rect) { return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
+RECT ToRect(const QRect& rect) {
+  return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
 
 std::string ToUtf8(const QString& text) { return platform::ToUtf8(text); }
 

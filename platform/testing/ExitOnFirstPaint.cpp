@@ -12,7 +12,8 @@ class FirstPaintExit : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
       // Let the paint finish and reach the screen, then leave without tearing anything down.
-      QMetaObject::invokeMethod(QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(), [] { std::_Exit(0); }, Qt::QueuedConnection);
     }
     return false;
   }

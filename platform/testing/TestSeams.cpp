@@ -56,12 +56,11 @@ bool SystemMenuExists() {
 
 std::string HighlightedSystemMenuItem() {
   QMenu* menu = OpenSystemMenuPopup();
-  return menu != nullptr && menu->activeAction() != nullptr ? detail::ToUtf8(menu->activeAction()->text()) : std::string();
+  return menu != nullptr && menu->activeAction() != nullptr ? detail::ToUtf8(menu->activeAction()->text())
+                                                            : std::string();
 }
 
-void OnNextModal(std::function<void(DialogDriver&)> action) {
-  PendingModalActions().push_back(std::move(action));
-}
+void OnNextModal(std::function<void(DialogDriver&)> action) { PendingModalActions().push_back(std::move(action)); }
 
 MessageBoxSeen WatchRealMessageBox(const std::function<int()>& open) {
   MessageBoxSeen seen;
@@ -118,7 +117,6 @@ void ProcessEvents() {
   QApplication::processEvents();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
 
 namespace {
 

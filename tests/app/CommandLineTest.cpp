@@ -84,8 +84,8 @@ TEST(CommandLine, OtherArgumentsAreIgnoredAndTheWindowOpens) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The program that leaves after its first paint, as this one opens its window.
-    const ProgramRun run = RunProgram("QT_QPA_PLATFORM=offscreen", std::string(c.arguments) + " 2>/dev/null",
-                                      VELMORA_FIRST_PAINT_PROGRAM);
+    const ProgramRun run =
+        RunProgram("QT_QPA_PLATFORM=offscreen", std::string(c.arguments) + " 2>/dev/null", VELMORA_FIRST_PAINT_PROGRAM);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, "");
   }

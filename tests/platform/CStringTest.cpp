@@ -73,29 +73,29 @@ TEST(CStringFormat, FirstDroppedDigitOfFiveOrMoreCarriesUpOnTheExactValue) {
       {"%.1f", 0.04, "0.0"},
       {"%.0f", 0.5, "1"},
       {"%.0f", 2.5, "3"},
-      {"%.1f", 9.96, "10.0"},                // the carry adds a digit
-      {"%.2f", 999.995, "1000.00"},          // 999.995 is 999.99500000000000454747... in binary
-      {"%.2f", -0.125, "-0.13"},             // the magnitude carries, the sign stays
+      {"%.1f", 9.96, "10.0"},        // the carry adds a digit
+      {"%.2f", 999.995, "1000.00"},  // 999.995 is 999.99500000000000454747... in binary
+      {"%.2f", -0.125, "-0.13"},     // the magnitude carries, the sign stays
       {"%.1f", -0.04, "-0.0"},
-      {"%.3f", 1.0005, "1.000"},             // 1.000499999999999989... in binary
+      {"%.3f", 1.0005, "1.000"},  // 1.000499999999999989... in binary
       {"%f", 0.1, "0.100000"},
       {"%.2f GBytes", 10.275, "10.28 GBytes"},
       {"%.1f hour(s)", 15.25, "15.3 hour(s)"},
-      {"%.3e", 12345.0, "1.235e+04"},        // tie in %e too (printf: 1.234e+04)
+      {"%.3e", 12345.0, "1.235e+04"},  // tie in %e too (printf: 1.234e+04)
       {"%.0e", 25.0, "3e+01"},
       {"%e", 0.0, "0.000000e+00"},
-      {"%.2E", 9.995e-7, "9.99E-07"},        // 9.99499999...e-07 in binary
+      {"%.2E", 9.995e-7, "9.99E-07"},  // 9.99499999...e-07 in binary
       {"%g", 0.0001234, "0.0001234"},
       {"%g", 123456789.0, "1.23457e+08"},
       {"%g", 100000.0, "100000"},
       {"%g", 1e6, "1e+06"},
       {"%.3g", 2.5e-5, "2.5e-05"},
       {"%.2g", 0.125, "0.13"},
-      {"%.1g", 0.95, "0.9"},                 // 0.9499999999999999555910790149937 in binary
+      {"%.1g", 0.95, "0.9"},  // 0.9499999999999999555910790149937 in binary
       {"%#.3g", 1.0, "1.00"},
       {"%G", 1e-10, "1E-10"},
       {"%.0f", 1e20, "100000000000000000000"},
-      {"%.2f", 5e-324, "0.00"},              // the smallest subnormal
+      {"%.2f", 5e-324, "0.00"},  // the smallest subnormal
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + " of " + Printed("%.17g", c.value));
@@ -114,7 +114,7 @@ TEST(CStringFormat, WidthFlagsAndSpecialValuesFollowPrintf) {
   EXPECT_EQ(Formatted("%#.0f", 3.0), "3.");
   EXPECT_EQ(Formatted("%*.*f", 7, 1, 0.25), "    0.3");
   EXPECT_EQ(Formatted("%-*.1f|", -6, 0.25), "0.3   |");  // a negative * width left-justifies
-  EXPECT_EQ(Formatted("%.*f", -1, 0.5), "0.500000");      // a negative * precision counts as none
+  EXPECT_EQ(Formatted("%.*f", -1, 0.5), "0.500000");     // a negative * precision counts as none
   EXPECT_EQ(Formatted("%f %F", inf, -inf), "inf -INF");
   EXPECT_EQ(Formatted("%05.1f|%e", nan, nan), "  nan|nan");
   EXPECT_EQ(Formatted("%.2Lf", 0.125L), "0.13");
@@ -125,10 +125,12 @@ TEST(CStringFormat, WidthFlagsAndSpecialValuesFollowPrintf) {
 
 TEST(CStringFormat, IntegersTextAndCharactersMatchPrintf) {
   const char* text = "Camera";
-  EXPECT_EQ(Formatted("%d|%5d|%-5d|%05d|%+d|% d", 42, 42, 42, -42, 42, 42), Printed("%d|%5d|%-5d|%05d|%+d|% d", 42, 42, 42, -42, 42, 42));
+  EXPECT_EQ(Formatted("%d|%5d|%-5d|%05d|%+d|% d", 42, 42, 42, -42, 42, 42),
+            Printed("%d|%5d|%-5d|%05d|%+d|% d", 42, 42, 42, -42, 42, 42));
   EXPECT_EQ(Formatted("%i %u %x %#X %o %#o", -7, 4000000000u, 255u, 255u, 8u, 8u),
             Printed("%i %u %x %#X %o %#o", -7, 4000000000u, 255u, 255u, 8u, 8u));
-  EXPECT_EQ(Formatted("%ld %lu %lld %llu", -1L, 1UL << 40, -(1LL << 50), ~0ULL), Printed("%ld %lu %lld %llu", -1L, 1UL << 40, -(1LL << 50), ~0ULL));
+  EXPECT_EQ(Formatted("%ld %lu %lld %llu", -1L, 1UL << 40, -(1LL << 50), ~0ULL),
+            Printed("%ld %lu %lld %llu", -1L, 1UL << 40, -(1LL << 50), ~0ULL));
   EXPECT_EQ(Formatted("%zu %td %jd %hd %hhu", sizeof(int), std::ptrdiff_t{-3}, std::intmax_t{-9}, short{-2}, 300),
             Printed("%zu %td %jd %hd %hhu", sizeof(int), std::ptrdiff_t{-3}, std::intmax_t{-9}, short{-2}, 300));
   EXPECT_EQ(Formatted("%.3d|%8.3d|%.0d|", 7, -7, 0), Printed("%.3d|%8.3d|%.0d|", 7, -7, 0));
@@ -176,10 +178,10 @@ TEST(CStringFormat, AgreesWithPrintfAwayFromTies) {
     char kind;
     int precision;
   };
-  const Form forms[] = {{"%.0f", 'f', 0},  {"%.1f", 'f', 1},  {"%.2f", 'f', 2},   {"%.3f", 'f', 3},
-                        {"%f", 'f', 6},    {"%.10f", 'f', 10}, {"%12.4f", 'f', 4}, {"%e", 'e', 6},
-                        {"%.2e", 'e', 2},  {"%.0e", 'e', 0},  {"%-12.2e|", 'e', 2}, {"%g", 'g', 6},
-                        {"%.3g", 'g', 3},  {"%.12g", 'g', 12}, {"%#g", 'g', 6},    {"%.0g", 'g', 0}};
+  const Form forms[] = {{"%.0f", 'f', 0}, {"%.1f", 'f', 1},   {"%.2f", 'f', 2},     {"%.3f", 'f', 3},
+                        {"%f", 'f', 6},   {"%.10f", 'f', 10}, {"%12.4f", 'f', 4},   {"%e", 'e', 6},
+                        {"%.2e", 'e', 2}, {"%.0e", 'e', 0},   {"%-12.2e|", 'e', 2}, {"%g", 'g', 6},
+                        {"%.3g", 'g', 3}, {"%.12g", 'g', 12}, {"%#g", 'g', 6},      {"%.0g", 'g', 0}};
   std::mt19937_64 random(20260101);
   std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
   std::uniform_int_distribution<int> exponent(-12, 12);
@@ -194,7 +196,8 @@ TEST(CStringFormat, AgreesWithPrintfAwayFromTies) {
         continue;
       }
       ++compared;
-      ASSERT_EQ(Formatted(form.format, value), Printed(form.format, value)) << form.format << " of " << Printed("%.17g", value);
+      ASSERT_EQ(Formatted(form.format, value), Printed(form.format, value))
+          << form.format << " of " << Printed("%.17g", value);
     }
   }
   EXPECT_GT(compared, 60000);
@@ -211,7 +214,8 @@ class CStringGermanLocale : public ::testing::Test {
     if (std::system("command -v localedef >/dev/null 2>&1") != 0) GTEST_SKIP() << "localedef is not installed";
     m_dir = std::filesystem::temp_directory_path() / ("velmora-locale-" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_dir);
-    const std::string command = "localedef -i de_DE -f UTF-8 '" + (m_dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + (m_dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << "localedef could not build de_DE.UTF-8";
     ::setenv("LOCPATH", m_dir.c_str(), 1);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);

@@ -156,11 +156,9 @@ TEST_F(ControlMessageTest, CheckStates) {
     LRESULT read;
   };
   const Case cases[] = {
-      {IDC_CHECK, BST_CHECKED, BST_CHECKED},
-      {IDC_CHECK, BST_UNCHECKED, BST_UNCHECKED},
+      {IDC_CHECK, BST_CHECKED, BST_CHECKED},       {IDC_CHECK, BST_UNCHECKED, BST_UNCHECKED},
       {IDC_CHECK, BST_INDETERMINATE, BST_CHECKED},  // a two-state box shows it as checked
-      {IDC_RADIO_A2, BST_CHECKED, BST_CHECKED},
-      {IDC_RADIO_A2, BST_UNCHECKED, BST_UNCHECKED},
+      {IDC_RADIO_A2, BST_CHECKED, BST_CHECKED},    {IDC_RADIO_A2, BST_UNCHECKED, BST_UNCHECKED},
   };
   for (const Case& c : cases) {
     Send(c.id, BM_SETCHECK, c.set);

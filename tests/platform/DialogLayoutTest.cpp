@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr unsigned kIconRed = 0xC81E1E;  // the inner square of the tests' icon at 32 x 32
+constexpr unsigned kIconRed = 0xC81E1E;    // the inner square of the tests' icon at 32 x 32
 constexpr unsigned kIconGreen = 0x1EC81E;  // the image the build adds to the icon at 64 x 64 (its 32 x 32 one is blue)
-constexpr unsigned kWhite = 0xFFFFFF;    // the icon's border
+constexpr unsigned kWhite = 0xFFFFFF;      // the icon's border
 
 // Dialog units to pixels the way the expected values are worked out here: a * b / c rounded half up.
 LONG Scale(LONG units, LONG base, LONG divisor) {

@@ -23,7 +23,8 @@ TEST(EmbeddedResourcesDeathTest, TwoScriptsInOneProgramEndIt) {
         const platform::EmbeddedScriptRegistrar second("other.rc", kOther);
         platform::Resources();
       },
-      ::testing::ExitedWithCode(EXIT_FAILURE), "two resource scripts are linked into this program: broken\\.rc and other\\.rc");
+      ::testing::ExitedWithCode(EXIT_FAILURE),
+      "two resource scripts are linked into this program: broken\\.rc and other\\.rc");
 }
 
 }  // namespace

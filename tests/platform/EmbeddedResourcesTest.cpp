@@ -35,13 +35,13 @@ TEST(EmbeddedResources, TheRegisteredScriptIsParsedOnceFromTheBinary) {
     keywords.push_back(control.keyword);
     ids.push_back(control.id);
   }
-  const std::vector<std::string> expectedKeywords = {"ICON",    "LTEXT",           "EDITTEXT",     "COMBOBOX",
-                                                     "GROUPBOX", "CONTROL",        "AUTORADIOBUTTON", "AUTOCHECKBOX",
-                                                     "CONTROL", "DEFPUSHBUTTON",   "PUSHBUTTON"};
+  const std::vector<std::string> expectedKeywords = {"ICON",     "LTEXT",         "EDITTEXT",        "COMBOBOX",
+                                                     "GROUPBOX", "CONTROL",       "AUTORADIOBUTTON", "AUTOCHECKBOX",
+                                                     "CONTROL",  "DEFPUSHBUTTON", "PUSHBUTTON"};
   EXPECT_EQ(keywords, expectedKeywords);
-  const std::vector<int> expectedIds = {IDC_STATIC,      IDC_STATIC,     IDC_TEST_EDIT,   IDC_TEST_COMBO,
-                                        IDC_STATIC,      IDC_TEST_RADIO1, IDC_TEST_RADIO2, IDC_TEST_CHECK,
-                                        IDC_TEST_SLIDER, IDOK,           IDCANCEL};
+  const std::vector<int> expectedIds = {IDC_STATIC,      IDC_STATIC,      IDC_TEST_EDIT,  IDC_TEST_COMBO,  IDC_STATIC,
+                                        IDC_TEST_RADIO1, IDC_TEST_RADIO2, IDC_TEST_CHECK, IDC_TEST_SLIDER, IDOK,
+                                        IDCANCEL};
   EXPECT_EQ(ids, expectedIds);
   EXPECT_EQ(dialog.controls[0].iconId, IDR_TESTICON);
   EXPECT_EQ(dialog.controls[3].style, WS_CHILD | WS_VISIBLE | CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP);

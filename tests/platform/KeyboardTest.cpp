@@ -55,8 +55,8 @@ TEST_F(KeyboardTest, OpenComboListKeepsItsKeys) {
 TEST_F(KeyboardTest, TabFollowsTheCreationOrderOfTabStopsAndShiftTabGoesBack) {
   Open();
   // The first tab stop has the focus; the disabled check box and the hidden button are skipped.
-  const std::vector<int> order = {IDC_RADIO_A1, IDC_RADIO_B1, IDC_CHECK, IDC_NUMBER, IDC_TEXT, IDC_LIST, IDC_EDITABLE,
-                                  IDC_SLIDER,   IDC_APPLY,    IDOK,      IDCANCEL,   IDC_RADIO_A1};
+  const std::vector<int> order = {IDC_RADIO_A1, IDC_RADIO_B1, IDC_CHECK, IDC_NUMBER, IDC_TEXT, IDC_LIST,
+                                  IDC_EDITABLE, IDC_SLIDER,   IDC_APPLY, IDOK,       IDCANCEL, IDC_RADIO_A1};
   EXPECT_EQ(driver->FocusId(), order.front());
   for (std::size_t i = 1; i < order.size(); ++i) {
     driver->PressKey(0, VK_TAB);
@@ -84,7 +84,8 @@ TEST_F(KeyboardTest, ArrowsMoveAndCheckWithinTheRadioGroupOnly) {
     int focus;
   };
   // The group runs from A1 to A3 and wraps round; B1 starts the next group.
-  const Step steps[] = {{VK_DOWN, IDC_RADIO_A2}, {VK_RIGHT, IDC_RADIO_A3}, {VK_DOWN, IDC_RADIO_A1}, {VK_UP, IDC_RADIO_A3}};
+  const Step steps[] = {
+      {VK_DOWN, IDC_RADIO_A2}, {VK_RIGHT, IDC_RADIO_A3}, {VK_DOWN, IDC_RADIO_A1}, {VK_UP, IDC_RADIO_A3}};
   std::vector<std::string> expected;
   for (const Step& step : steps) {
     driver->PressKey(0, step.key);
@@ -109,9 +110,17 @@ TEST_F(KeyboardTest, EnterClicksTheDefaultPushButtonOrTheFocusedOne) {
   };
   const Case cases[] = {
       {"from an edit: the default button, OK", IDC_TEXT, DialogDriver::kNoModifier, {"OnCommand 1 0"}, true},
-      {"from a push button: that button", IDC_APPLY, DialogDriver::kNoModifier, {"OnCommand 1060 0", "clicked 1060"}, false},
+      {"from a push button: that button",
+       IDC_APPLY,
+       DialogDriver::kNoModifier,
+       {"OnCommand 1060 0", "clicked 1060"},
+       false},
       {"keypad Enter from an edit", IDC_TEXT, DialogDriver::kKeypad, {"OnCommand 1 0"}, true},
-      {"keypad Enter from a push button", IDC_APPLY, DialogDriver::kKeypad, {"OnCommand 1060 0", "clicked 1060"}, false},
+      {"keypad Enter from a push button",
+       IDC_APPLY,
+       DialogDriver::kKeypad,
+       {"OnCommand 1060 0", "clicked 1060"},
+       false},
   };
   for (const Case& c : cases) {
     Open();

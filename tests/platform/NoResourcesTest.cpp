@@ -60,8 +60,7 @@ TEST(NoResourcesTest, RecorderTakesTheMessageBoxesAndAnswersForThem) {
 
 TEST(NoResourcesTest, MessageBoxIsModalWithAWarningIconAnOkButtonAndTheApplicationName) {
   CWinApp app;
-  const MessageBoxSeen seen =
-      WatchRealMessageBox([] { return AfxMessageBox("Please, insert Hdd Size.", MB_OK); });
+  const MessageBoxSeen seen = WatchRealMessageBox([] { return AfxMessageBox("Please, insert Hdd Size.", MB_OK); });
   ASSERT_TRUE(seen.shown);
   EXPECT_TRUE(seen.modal);
   EXPECT_EQ(seen.text, "Please, insert Hdd Size.");

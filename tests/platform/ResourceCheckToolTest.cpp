@@ -72,7 +72,7 @@ TEST_F(ResourceCheckTool, GoodScriptBecomesASourceWithItsFilesAndDependencies) {
   Write("notes.txt", "notes");
   Write("app.rc", "#include \"ids.h\"\nIDR_ICON ICON \"app.ico\"\n");
   const ToolRun run = Check(Path("app.rc") + " -I " + Path("inc") + " --file " + Path("notes.txt") + " --output " +
-                        Path("app.cpp") + " --depfile " + Path("app.d"));
+                            Path("app.cpp") + " --depfile " + Path("app.d"));
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string source = Read("app.cpp");
   EXPECT_NE(source.find("EmbeddedScriptRegistrar kRegistrar(\"app.rc\", kFiles)"), std::string::npos);
@@ -93,8 +93,9 @@ TEST_F(ResourceCheckTool, IconImagesJoinTheirIconNamedBySymbolOrNumber) {
   const std::string png("\x89PNG\r\n\x1a\n", 8);
   Write("inc/big.png", png + "big");
   Write("huge.png", png + "huge");
-  const ToolRun run = Check(Path("app.rc") + " --icon-image IDR_ICON=" + Path("inc/big.png") + " --icon-image 7=" +
-                            Path("huge.png") + " --output " + Path("app.cpp") + " --depfile " + Path("app.d"));
+  const ToolRun run =
+      Check(Path("app.rc") + " --icon-image IDR_ICON=" + Path("inc/big.png") + " --icon-image 7=" + Path("huge.png") +
+            " --output " + Path("app.cpp") + " --depfile " + Path("app.d"));
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string source = Read("app.cpp");
   EXPECT_NE(source.find("kIconImages[] = {\n    {7, \"inc/big.png\"},\n    {7, \"huge.png\"},\n};"), std::string::npos)

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "platform/rc/ResourceScript.h"
 #include "platform/WinTypes.h"
+#include "platform/rc/ResourceScript.h"
 
 namespace {
 
@@ -91,16 +91,19 @@ TEST(ResourceScriptControls, StyleListsAddToDefaultsAndNotRemoves) {
        kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP | WS_DISABLED, 0},
       {"a combo kind replaces CBS_SIMPLE", "COMBOBOX 5, 1, 2, 3, 4, CBS_DROPDOWN | WS_VSCROLL",
        kChild | CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 0},
-      {"combo flags keep CBS_SIMPLE", "COMBOBOX 5, 1, 2, 3, 4, CBS_SORT", kChild | CBS_SIMPLE | CBS_SORT | WS_TABSTOP, 0},
+      {"combo flags keep CBS_SIMPLE", "COMBOBOX 5, 1, 2, 3, 4, CBS_SORT", kChild | CBS_SIMPLE | CBS_SORT | WS_TABSTOP,
+       0},
       {"edit flags and NOT WS_BORDER", "EDITTEXT 5, 1, 2, 3, 4, ES_NUMBER | ES_AUTOHSCROLL | NOT WS_BORDER",
        kChild | ES_NUMBER | ES_AUTOHSCROLL | WS_TABSTOP, 0},
       {"extended style after the style", "EDITTEXT 5, 1, 2, 3, 4, ES_READONLY, WS_EX_CLIENTEDGE",
        kChild | ES_READONLY | WS_BORDER | WS_TABSTOP, WS_EX_CLIENTEDGE},
-      {"CONTROL extended style and help id", "CONTROL \"a\", 5, \"Button\", BS_PUSHBUTTON, 1, 2, 3, 4, WS_EX_STATICEDGE, 77",
-       kChild | BS_PUSHBUTTON, WS_EX_STATICEDGE},
+      {"CONTROL extended style and help id",
+       "CONTROL \"a\", 5, \"Button\", BS_PUSHBUTTON, 1, 2, 3, 4, WS_EX_STATICEDGE, 77", kChild | BS_PUSHBUTTON,
+       WS_EX_STATICEDGE},
       {"parenthesised and numeric styles", "CONTROL \"a\", 5, \"Static\", (SS_ICON | 0x200) | 0x1000L, 1, 2, 3, 4",
        kChild | SS_ICON | SS_CENTERIMAGE | SS_SUNKEN, 0},
-      {"ICON with size and style", "ICON \"x\", 5, 1, 2, 3, 4, SS_REALSIZEIMAGE", kChild | SS_ICON | SS_REALSIZEIMAGE, 0},
+      {"ICON with size and style", "ICON \"x\", 5, 1, 2, 3, 4, SS_REALSIZEIMAGE", kChild | SS_ICON | SS_REALSIZEIMAGE,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,10 +119,12 @@ TEST(ResourceScriptControls, NumbersAndExpressionsEvaluateInCOrder) {
     int value;
   };
   const Case cases[] = {
-      {"IDC_BASE + 2", 1002},   {"(0x10 | 0x01) + 1", 18}, {"10 - 3 - 2", 5},         {"2 * 3 + 4", 10},
-      {"2 + 3 * 4", 14},        {"-1", -1},                {"IDC_STATIC", -1},         {"0x7fffL", 32767},
-      {"017", 15},              {"ID_HELP", 57670},        {"~0 & 0xFF", 255},         {"1 << 4 | 1", 17},
-      {"IDOK + IDCANCEL", 3},   {"(IDC_BASE) / 3 % 7", 4}, {"0xFFFFFFFF", -1},         {"100u", 100},
+      {"IDC_BASE + 2", 1002}, {"(0x10 | 0x01) + 1", 18}, {"10 - 3 - 2", 5},
+      {"2 * 3 + 4", 10},      {"2 + 3 * 4", 14},         {"-1", -1},
+      {"IDC_STATIC", -1},     {"0x7fffL", 32767},        {"017", 15},
+      {"ID_HELP", 57670},     {"~0 & 0xFF", 255},        {"1 << 4 | 1", 17},
+      {"IDOK + IDCANCEL", 3}, {"(IDC_BASE) / 3 % 7", 4}, {"0xFFFFFFFF", -1},
+      {"100u", 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expression);
@@ -130,8 +135,8 @@ TEST(ResourceScriptControls, NumbersAndExpressionsEvaluateInCOrder) {
 }
 
 TEST(ResourceScriptControls, IconItemsKeepTheIconNameAndNumber) {
-  const ControlTemplate byName = OneControl("ICON IDR_MAINFRAME, IDC_STATIC, 11, 17, 20, 20", {},
-                                            "#define IDR_MAINFRAME 128\n");
+  const ControlTemplate byName =
+      OneControl("ICON IDR_MAINFRAME, IDC_STATIC, 11, 17, 20, 20", {}, "#define IDR_MAINFRAME 128\n");
   EXPECT_EQ(byName.text, "IDR_MAINFRAME");
   EXPECT_EQ(byName.iconId, 128);
   EXPECT_EQ(byName.id, -1);
@@ -202,9 +207,12 @@ TEST(ResourceScriptTexts, StringsDecodeQuotesEscapesAndKorean) {
       "  105 \"\"\n"
       "END\n"
       "STRINGTABLE LANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US { 106 \"brace\" }\n");
-  const std::map<int, std::string> expected = {
-      {101, "Velmora 정보(&A)..."}, {102, "say \"hi\""}, {103, "tab\there\nnew \\ back \"q\""},
-      {104, "wide AA"},              {105, ""},           {106, "brace"}};
+  const std::map<int, std::string> expected = {{101, "Velmora 정보(&A)..."},
+                                               {102, "say \"hi\""},
+                                               {103, "tab\there\nnew \\ back \"q\""},
+                                               {104, "wide AA"},
+                                               {105, ""},
+                                               {106, "brace"}};
   EXPECT_EQ(set.strings, expected);
 }
 
@@ -317,7 +325,8 @@ TEST(ResourceScriptErrors, BadInputNamesFileAndLine) {
        "t.rc:3: expected END to close dialog 1, found end of file"},
       {"unknown style name", dialog + "  LTEXT \"a\", 5, 1, 2, 3, 4, WS_NOSUCH\nEND\n",
        "t.rc:3: unknown name 'WS_NOSUCH'"},
-      {"unknown control", dialog + "  SLIDER \"a\", 5, 1, 2, 3, 4\nEND\n", "t.rc:3: unknown control statement 'SLIDER'"},
+      {"unknown control", dialog + "  SLIDER \"a\", 5, 1, 2, 3, 4\nEND\n",
+       "t.rc:3: unknown control statement 'SLIDER'"},
       {"text where a number goes", dialog + "  EDITTEXT \"a\", 1, 2, 3, 4\nEND\n",
        "t.rc:3: expected a number as control id, found string \"a\""},
       {"unterminated string", "STRINGTABLE\nBEGIN\n 1 \"open\nEND\n", "t.rc:3: unterminated string"},
@@ -340,8 +349,7 @@ TEST(ResourceScriptErrors, BadInputNamesFileAndLine) {
       {"#error", "#if 1\n#error stop here\n#endif\n", "t.rc:2: #error stop here"},
       {"missing include", "\n#include \"gone.h\"\n", "t.rc:2: cannot open include file 'gone.h'"},
       {"error inside a header", "#include \"bad.h\"\n", "bad.h:2: #define needs a name"},
-      {"function-like macro", "#define F(x) x\n1 ICON F(1)\n",
-       "t.rc:2: function-like macro 'F' is not supported"},
+      {"function-like macro", "#define F(x) x\n1 ICON F(1)\n", "t.rc:2: function-like macro 'F' is not supported"},
       {"stray character", "1 ICON @ \"a\"\n", "t.rc:1: unexpected character '@'"},
       {"resource without a type", "1\n", "t.rc:1: expected a resource type after resource id 1, found end of file"},
   };

@@ -53,7 +53,8 @@ TEST_F(UserInputTest, ClickOnStaticOrGroupBoxCreatedLaterStillReachesTheControlB
 
 TEST_F(UserInputTest, AutoRadioChecksItselfUnchecksItsGroupAndClicksAgainWhenChecked) {
   // Both groups start with none checked.
-  for (int id : {IDC_RADIO_A1, IDC_RADIO_A2, IDC_RADIO_A3, IDC_RADIO_B1, IDC_RADIO_B2}) EXPECT_FALSE(driver->IsChecked(id));
+  for (int id : {IDC_RADIO_A1, IDC_RADIO_A2, IDC_RADIO_A3, IDC_RADIO_B1, IDC_RADIO_B2})
+    EXPECT_FALSE(driver->IsChecked(id));
   driver->Click(IDC_RADIO_A1);
   driver->Click(IDC_RADIO_B2);
   driver->Click(IDC_RADIO_A3);
@@ -129,8 +130,9 @@ TEST_F(UserInputTest, TrackbarReleaseAfterDragOrChannelClickSendsReleasedCapture
   EXPECT_GT(afterPage, 20);
   driver->ClickSliderChannel(IDC_SLIDER, false);
   EXPECT_LT(driver->SliderPos(IDC_SLIDER), afterPage);
-  EXPECT_EQ(Handled(), (std::vector<std::string>{"released 1050 pos=20", "released 1050 pos=" + std::to_string(afterPage),
-                                                 "released 1050 pos=" + std::to_string(driver->SliderPos(IDC_SLIDER))}));
+  EXPECT_EQ(Handled(),
+            (std::vector<std::string>{"released 1050 pos=20", "released 1050 pos=" + std::to_string(afterPage),
+                                      "released 1050 pos=" + std::to_string(driver->SliderPos(IDC_SLIDER))}));
 }
 
 TEST_F(UserInputTest, KeyboardAndWheelMovesEndWithEndTrackAndTheTrackbarsHandle) {
@@ -166,8 +168,8 @@ TEST_F(UserInputTest, TrackbarKeysMoveAsATrackbarsDo) {
     int expected;
   };
   const Case cases[] = {
-      {"Left", VK_LEFT, 14},  {"Up", VK_UP, 14},           {"Right", VK_RIGHT, 16}, {"Down", VK_DOWN, 16},
-      {"Page Up", VK_PRIOR, 10}, {"Page Down", VK_NEXT, 20}, {"Home", VK_HOME, 1},   {"End", VK_END, 26},
+      {"Left", VK_LEFT, 14},     {"Up", VK_UP, 14},          {"Right", VK_RIGHT, 16}, {"Down", VK_DOWN, 16},
+      {"Page Up", VK_PRIOR, 10}, {"Page Down", VK_NEXT, 20}, {"Home", VK_HOME, 1},    {"End", VK_END, 26},
   };
   dlg.m_sldSlider.SetRange(1, 26, TRUE);
   for (const Case& c : cases) {

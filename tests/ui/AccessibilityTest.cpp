@@ -58,17 +58,30 @@ TEST_F(MainDialogAccessibilityTest, CalculationPanelAndButtonsAreNamedByTheirTex
       {IDOK, "OK", "push button"},
   };
   for (const auto& c : cases) ExpectNamed(c.id, c.name, c.role);
-  for (const auto& [id, label] : {std::pair{IDC_HDD_SIZE, "HDD Size :"}, {IDC_MONTHS, "Month(s)"}, {IDC_DAYS, "Day(s)"}}) {
+  for (const auto& [id, label] :
+       {std::pair{IDC_HDD_SIZE, "HDD Size :"}, {IDC_MONTHS, "Month(s)"}, {IDC_DAYS, "Day(s)"}}) {
     EXPECT_EQ(Facts(id).labelledBy, std::vector<std::string>{label}) << id;
   }
 }
 
 TEST_F(MainDialogAccessibilityTest, NoTwoControlsOfOneRoleShareAName) {
-  std::vector<int> ids = {IDC_NTSC, IDC_PAL, IDC_MODE_RECTIME, IDC_MODE_HDDSIZE, IDC_HDD_SIZE, IDC_MONTHS, IDC_DAYS,
-                          IDC_CALCULATE, IDOK, IDC_ALL_FRAME_SLIDER, IDC_ALL_FRAME_EDIT, IDC_ALL_QUALITY,
-                          IDC_ALL_RESOLUTION, IDC_ALL_RECTIME};
+  std::vector<int> ids = {IDC_NTSC,
+                          IDC_PAL,
+                          IDC_MODE_RECTIME,
+                          IDC_MODE_HDDSIZE,
+                          IDC_HDD_SIZE,
+                          IDC_MONTHS,
+                          IDC_DAYS,
+                          IDC_CALCULATE,
+                          IDOK,
+                          IDC_ALL_FRAME_SLIDER,
+                          IDC_ALL_FRAME_EDIT,
+                          IDC_ALL_QUALITY,
+                          IDC_ALL_RESOLUTION,
+                          IDC_ALL_RECTIME};
   for (int row = 1; row <= 16; ++row) {
-    for (const int base : {IDC_USE_1, IDC_FRAME_SLIDER_1, IDC_FRAME_EDIT_1, IDC_QUALITY_1, IDC_RESOLUTION_1, IDC_RECTIME_1}) {
+    for (const int base :
+         {IDC_USE_1, IDC_FRAME_SLIDER_1, IDC_FRAME_EDIT_1, IDC_QUALITY_1, IDC_RESOLUTION_1, IDC_RECTIME_1}) {
       ids.push_back(Row(base, row));
     }
   }
@@ -99,7 +112,8 @@ TEST_F(MainDialogAccessibilityTest, ResultsAreTiedToTheirCaptionsAndCanBeCopied)
     EXPECT_EQ(facts.role, "label") << c.id;
     EXPECT_EQ(facts.labelledBy, std::vector<std::string>{c.caption}) << c.id;
   }
-  EXPECT_EQ(platform::testing::SelectAndCopy(*m_dlg.GetDlgItem(IDC_RESULT_RECTIME)), "1 month(s) 18 day(s) 15.2 hour(s)");
+  EXPECT_EQ(platform::testing::SelectAndCopy(*m_dlg.GetDlgItem(IDC_RESULT_RECTIME)),
+            "1 month(s) 18 day(s) 15.2 hour(s)");
 }
 
 }  // namespace

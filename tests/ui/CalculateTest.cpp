@@ -16,8 +16,8 @@ TEST_F(MainDialogTest, RecordingTimeOfTheWorkedExample) {
       {"5", "  11.7 hour(s)"},
       {"0", "  "},
       {"1000", "3 month(s) 7 day(s) 6.4 hour(s)"},
-      {"11", " 1 day(s) 1.7 hour(s)"},    // 1.07 days: the days part is the whole of it
-      {"20", " 1 day(s) 22.7 hour(s)"},   // 1.95 days: truncated, not rounded
+      {"11", " 1 day(s) 1.7 hour(s)"},             // 1.07 days: the days part is the whole of it
+      {"20", " 1 day(s) 22.7 hour(s)"},            // 1.95 days: truncated, not rounded
       {"320", "1 month(s) 1 day(s) 3.0 hour(s)"},  // 31 days and 1.289 GB: exactly one day after the month
       {"360", "1 month(s) 5 day(s) 0.4 hour(s)"},  // 35 days and 0.165 GB: under an hour, still shown
   };

@@ -243,10 +243,9 @@ TEST_F(FrameRateTest, EveryTrackbarKeyOnTheEdgeRowsEndsWithinTheRowsShare) {
     int pal16;
   };
   const Case cases[] = {
-      {"Left", VK_LEFT, 11, 14, 9, 11},          {"Up", VK_UP, 11, 14, 9, 11},
-      {"Right", VK_RIGHT, 12, 15, 10, 12},       {"Down", VK_DOWN, 12, 15, 10, 12},
-      {"Page Up", VK_PRIOR, 7, 10, 6, 8},        {"Page Down", VK_NEXT, 12, 15, 10, 12},
-      {"Home", VK_HOME, 1, 1, 1, 1},             {"End", VK_END, 12, 15, 10, 12},
+      {"Left", VK_LEFT, 11, 14, 9, 11},  {"Up", VK_UP, 11, 14, 9, 11},       {"Right", VK_RIGHT, 12, 15, 10, 12},
+      {"Down", VK_DOWN, 12, 15, 10, 12}, {"Page Up", VK_PRIOR, 7, 10, 6, 8}, {"Page Down", VK_NEXT, 12, 15, 10, 12},
+      {"Home", VK_HOME, 1, 1, 1, 1},     {"End", VK_END, 12, 15, 10, 12},
   };
   for (const EdgeShares& format : {kNtscEdges, kPalEdges}) {
     SCOPED_TRACE(format.format);

@@ -8,11 +8,12 @@ namespace {
 
 // The stops in creation order, one per radio group; Shift+Tab visits them the other way round.
 std::vector<int> ExpectedTabCycle() {
-  std::vector<int> stops = {IDC_NTSC, IDC_MODE_RECTIME, IDOK, IDC_ALL_FRAME_SLIDER, IDC_ALL_FRAME_EDIT,
-                            IDC_ALL_QUALITY, IDC_ALL_RESOLUTION, IDC_ALL_RECTIME};
+  std::vector<int> stops = {
+      IDC_NTSC,        IDC_MODE_RECTIME,   IDOK,           IDC_ALL_FRAME_SLIDER, IDC_ALL_FRAME_EDIT,
+      IDC_ALL_QUALITY, IDC_ALL_RESOLUTION, IDC_ALL_RECTIME};
   for (int i = 0; i < 16; ++i) {
-    for (const int id : {IDC_FRAME_SLIDER_1 + i, IDC_FRAME_EDIT_1 + i, IDC_QUALITY_1 + i, IDC_RESOLUTION_1 + i,
-                         IDC_RECTIME_1 + i}) {
+    for (const int id :
+         {IDC_FRAME_SLIDER_1 + i, IDC_FRAME_EDIT_1 + i, IDC_QUALITY_1 + i, IDC_RESOLUTION_1 + i, IDC_RECTIME_1 + i}) {
       stops.push_back(id);
     }
   }

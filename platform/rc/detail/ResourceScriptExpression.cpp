@@ -15,9 +15,8 @@ int Precedence(const ScriptToken& t) {
   static constexpr struct {
     std::string_view op;
     int precedence;
-  } kTable[] = {{"||", 1}, {"&&", 2}, {"|", 3},  {"^", 4},  {"&", 5},  {"==", 6}, {"!=", 6},
-                {"<", 7},  {"<=", 7}, {">", 7},  {">=", 7}, {"<<", 8}, {">>", 8}, {"+", 9},
-                {"-", 9},  {"*", 10}, {"/", 10}, {"%", 10}};
+  } kTable[] = {{"||", 1}, {"&&", 2}, {"|", 3},  {"^", 4},  {"&", 5}, {"==", 6}, {"!=", 6}, {"<", 7},  {"<=", 7},
+                {">", 7},  {">=", 7}, {"<<", 8}, {">>", 8}, {"+", 9}, {"-", 9},  {"*", 10}, {"/", 10}, {"%", 10}};
   for (const auto& entry : kTable) {
     if (t.text == entry.op) return entry.precedence;
   }
@@ -53,20 +52,34 @@ std::int64_t ExpressionReader::Binary(int minPrecedence, std::string_view contex
     const auto a = static_cast<std::uint64_t>(lhs);
     const auto b = static_cast<std::uint64_t>(rhs);
     const std::string& o = opToken.text;
-    if (o == "||") lhs = (lhs != 0 || rhs != 0) ? 1 : 0;
-    else if (o == "&&") lhs = (lhs != 0 && rhs != 0) ? 1 : 0;
-    else if (o == "|") lhs = Wrap(a | b);
-    else if (o == "^") lhs = Wrap(a ^ b);
-    else if (o == "&") lhs = Wrap(a & b);
-    else if (o == "==") lhs = lhs == rhs ? 1 : 0;
-    else if (o == "!=") lhs = lhs != rhs ? 1 : 0;
-    else if (o == "<") lhs = lhs < rhs ? 1 : 0;
-    else if (o == "<=") lhs = lhs <= rhs ? 1 : 0;
-    else if (o == ">") lhs = lhs > rhs ? 1 : 0;
-    else if (o == ">=") lhs = lhs >= rhs ? 1 : 0;
-    else if (o == "+") lhs = Wrap(a + b);
-    else if (o == "-") lhs = Wrap(a - b);
-    else if (o == "*") lhs = Wrap(a * b);
+    if (o == "||")
+      lhs = (lhs != 0 || rhs != 0) ? 1 : 0;
+    else if (o == "&&")
+      lhs = (lhs != 0 && rhs != 0) ? 1 : 0;
+    else if (o == "|")
+      lhs = Wrap(a | b);
+    else if (o == "^")
+      lhs = Wrap(a ^ b);
+    else if (o == "&")
+      lhs = Wrap(a & b);
+    else if (o == "==")
+      lhs = lhs == rhs ? 1 : 0;
+    else if (o == "!=")
+      lhs = lhs != rhs ? 1 : 0;
+    else if (o == "<")
+      lhs = lhs < rhs ? 1 : 0;
+    else if (o == "<=")
+      lhs = lhs <= rhs ? 1 : 0;
+    else if (o == ">")
+      lhs = lhs > rhs ? 1 : 0;
+    else if (o == ">=")
+      lhs = lhs >= rhs ? 1 : 0;
+    else if (o == "+")
+      lhs = Wrap(a + b);
+    else if (o == "-")
+      lhs = Wrap(a - b);
+    else if (o == "*")
+      lhs = Wrap(a * b);
     else if (o == "<<" || o == ">>") {
       if (rhs < 0 || rhs > 63) m_cursor.Fail(opToken, "shift count out of range");
       lhs = o == "<<" ? Wrap(a << rhs) : (lhs >> rhs);

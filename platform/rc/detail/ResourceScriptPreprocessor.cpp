@@ -14,9 +14,9 @@ constexpr int kMaxIncludeDepth = 32;
 // Platform headers whose constants are built in (WinTypes.h); an #include of one of them reads nothing.
 bool IsBuiltInHeader(const std::string& name) {
   const std::string_view base = std::string_view(name).substr(name.find_last_of('/') + 1);
-  static constexpr std::string_view kHeaders[] = {"windows.h", "winres.h",  "winresrc.h", "afxres.h", "winuser.h",
+  static constexpr std::string_view kHeaders[] = {"windows.h",  "winres.h",   "winresrc.h",  "afxres.h", "winuser.h",
                                                   "winuser.rh", "commctrl.h", "commctrl.rh", "winver.h", "verrsrc.h",
-                                                  "winnt.h",   "dlgs.h",    "afxres.rh"};
+                                                  "winnt.h",    "dlgs.h",     "afxres.rh"};
   return std::any_of(std::begin(kHeaders), std::end(kHeaders),
                      [base](std::string_view header) { return EqualsIgnoreCase(base, header); });
 }
@@ -201,7 +201,8 @@ class Preprocessor {
 
   bool Defined(std::string_view rest, int file, int line, const std::string& directive) {
     const auto tokens = TokenizeLine(rest, file, line, *m_files);
-    if (tokens.size() != 1 || tokens[0].kind != ScriptToken::Kind::Name) Fail(file, line, "#" + directive + " needs one name");
+    if (tokens.size() != 1 || tokens[0].kind != ScriptToken::Kind::Name)
+      Fail(file, line, "#" + directive + " needs one name");
     return m_macros.count(tokens[0].text) != 0;
   }
 

@@ -168,18 +168,41 @@ class LineLexer {
       if (m_pos >= m_line.size()) Fail("unterminated string");
       const char e = m_line[m_pos++];
       switch (e) {
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case 'a': out += '\a'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'v': out += '\v'; break;
-        case '\\': out += '\\'; break;
-        case '"': out += '"'; break;
-        case '\'': out += '\''; break;
-        case '?': out += '?'; break;
-        case 'x': case 'X': {
+        case 'n':
+          out += '\n';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 'a':
+          out += '\a';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'v':
+          out += '\v';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '"':
+          out += '"';
+          break;
+        case '\'':
+          out += '\'';
+          break;
+        case '?':
+          out += '?';
+          break;
+        case 'x':
+        case 'X': {
           unsigned v = 0;
           int n = 0;
           while (n < 2 && m_pos < m_line.size() && DigitValue(m_line[m_pos]) < 16) {
@@ -219,7 +242,8 @@ class LineLexer {
 bool IsKeyword(const ScriptToken& token, std::string_view keyword) {
   if (token.kind != ScriptToken::Kind::Name || token.text.size() != keyword.size()) return false;
   for (std::size_t i = 0; i < keyword.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(token.text[i])) != std::toupper(static_cast<unsigned char>(keyword[i]))) {
+    if (std::toupper(static_cast<unsigned char>(token.text[i])) !=
+        std::toupper(static_cast<unsigned char>(keyword[i]))) {
       return false;
     }
   }

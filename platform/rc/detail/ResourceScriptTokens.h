@@ -16,7 +16,7 @@ struct ScriptToken {
   std::int64_t number = 0;  // Number only
   int file = 0;             // index into the file names of the token stream
   int line = 0;
-  std::string macro;        // the outermost #define this token was expanded from, empty if written directly
+  std::string macro;  // the outermost #define this token was expanded from, empty if written directly
 };
 
 // Case-insensitive keyword test, as resource keywords are.
