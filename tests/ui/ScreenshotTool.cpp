@@ -15,7 +15,7 @@ TEST_F(MainDialogTest, WritesScreenshots) {
   for (int n = 1; n <= 4; ++n) Driver().SelectItem(Row(IDC_RESOLUTION_1, n), 2);
   Driver().DragSlider(IDC_ALL_FRAME_SLIDER, 30);
   Driver().Click(IDC_USE_16);
-  CalculateRecTime("2000");
+  CalculateRecTime("20000");  // a result with months, days and hours
   ASSERT_TRUE(m_boxes.entries.empty());
   ASSERT_TRUE(Driver().Screenshot(folder + "/main-dialog.png"));
 
