@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LayerTestDialog.h"
+#include "LayerTestFixture.h"
 #include "platform/testing/AccessibilityProbe.h"
 #include "platform/testing/DialogDriver.h"
 
@@ -14,18 +14,12 @@ namespace {
 using platform::testing::DescribeAccessible;
 using platform::testing::SelectAndCopy;
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public LayerTest {
  protected:
-  void SetUp() override {
-    dlg = std::make_unique<CLayerTestDlg>(IDD_NAMES);
-    ASSERT_TRUE(dlg->Create(IDD_NAMES));
-    driver = std::make_unique<DialogDriver>(*dlg);
-  }
+  void SetUp() override { Open(IDD_NAMES); }
 
   platform::testing::AccessibleFacts Facts(int id) const { return DescribeAccessible(*dlg->GetDlgItem(id)); }
 
-  std::unique_ptr<CLayerTestDlg> dlg;
-  std::unique_ptr<DialogDriver> driver;
 };
 
 struct NamedControl {

@@ -3,30 +3,26 @@
 
 #include <cstring>
 
-#include "LayerTestDialog.h"
+#include "LayerTestFixture.h"
 #include "platform/testing/DialogDriver.h"
 
 namespace {
 
-class ControlMessageTest : public ::testing::Test {
+class ControlMessageTest : public LayerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
-    driver = std::make_unique<DialogDriver>(dlg);
-    dlg.log.clear();
-  }
+  void SetUp() override { Open(); }
 
   void TearDown() override {
     // Nothing the program's code did here may have reached a handler.
     std::vector<std::string> handled;
-    for (const std::string& entry : dlg.log) {
+    for (const std::string& entry : dlg->log) {
       if (entry != "paint") handled.push_back(entry);
     }
     EXPECT_TRUE(handled.empty()) << "first notification: " << (handled.empty() ? "" : handled.front());
   }
 
   LRESULT Send(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return dlg.GetDlgItem(id)->SendMessage(message, wParam, lParam);
+    return dlg->GetDlgItem(id)->SendMessage(message, wParam, lParam);
   }
 
   LRESULT Insert(int id, int index, const char* text) {
@@ -41,8 +37,6 @@ class ControlMessageTest : public ::testing::Test {
     }
   }
 
-  CLayerTestDlg dlg;
-  std::unique_ptr<DialogDriver> driver;
 };
 
 TEST_F(ControlMessageTest, ComboFilledByCodeStaysWithoutSelection) {
@@ -60,7 +54,7 @@ TEST_F(ControlMessageTest, ComboInsertsAtAPositionAppendsAtMinusOneAndRefusesBey
   EXPECT_EQ(Insert(IDC_LIST, -1, "last"), 4);
   EXPECT_EQ(Insert(IDC_LIST, 9, "far"), CB_ERR);
   EXPECT_EQ(driver->Items(IDC_LIST), (std::vector<std::string>{"item 0", "between", "item 1", "item 2", "last"}));
-  EXPECT_EQ(dlg.m_cboList.GetItemData(2), 20u);
+  EXPECT_EQ(dlg->m_cboList.GetItemData(2), 20u);
 }
 
 TEST_F(ControlMessageTest, ComboSetCurSel) {
@@ -90,8 +84,8 @@ TEST_F(ControlMessageTest, ComboSetCurSel) {
 TEST_F(ControlMessageTest, ComboItemDataIsKeptPerItemAndCbErrForNoItem) {
   FillThree(IDC_LIST);
   EXPECT_EQ(Send(IDC_LIST, CB_SETITEMDATA, 1, 0xFFFFFFFF), CB_OKAY);
-  EXPECT_EQ(dlg.m_cboList.GetItemData(0), 10u);
-  EXPECT_EQ(dlg.m_cboList.GetItemData(1), 0xFFFFFFFFu);
+  EXPECT_EQ(dlg->m_cboList.GetItemData(0), 10u);
+  EXPECT_EQ(dlg->m_cboList.GetItemData(1), 0xFFFFFFFFu);
   EXPECT_EQ(driver->ItemData(IDC_LIST, 2), 30);
   EXPECT_EQ(Send(IDC_LIST, CB_GETITEMDATA, 3), CB_ERR);
   EXPECT_EQ(Send(IDC_LIST, CB_GETITEMDATA, static_cast<WPARAM>(-1)), CB_ERR);
@@ -100,34 +94,34 @@ TEST_F(ControlMessageTest, ComboItemDataIsKeptPerItemAndCbErrForNoItem) {
 
 TEST_F(ControlMessageTest, ComboDeleteStringAnswersTheCountLeftThenCbErr) {
   FillThree(IDC_LIST);
-  dlg.m_cboList.SetCurSel(2);
+  dlg->m_cboList.SetCurSel(2);
   // Deleting the selected entry leaves the combo without a selection.
   EXPECT_EQ(Send(IDC_LIST, CB_DELETESTRING, 2), 2);
-  EXPECT_EQ(dlg.m_cboList.GetCurSel(), -1);
+  EXPECT_EQ(dlg->m_cboList.GetCurSel(), -1);
   EXPECT_EQ(Send(IDC_LIST, CB_DELETESTRING, 0), 1);
   EXPECT_EQ(Send(IDC_LIST, CB_DELETESTRING, 0), 0);
   EXPECT_EQ(Send(IDC_LIST, CB_DELETESTRING, 0), CB_ERR);
-  EXPECT_EQ(dlg.m_cboList.GetCount(), 0);
+  EXPECT_EQ(dlg->m_cboList.GetCount(), 0);
 }
 
 TEST_F(ControlMessageTest, ComboDeletingBeforeTheSelectionKeepsTheSelectedEntry) {
   FillThree(IDC_LIST);
-  dlg.m_cboList.SetCurSel(2);
+  dlg->m_cboList.SetCurSel(2);
   EXPECT_EQ(Send(IDC_LIST, CB_DELETESTRING, 0), 2);
-  EXPECT_EQ(dlg.m_cboList.GetCurSel(), 1);
+  EXPECT_EQ(dlg->m_cboList.GetCurSel(), 1);
   EXPECT_EQ(driver->Text(IDC_LIST), "item 2");
 }
 
 TEST_F(ControlMessageTest, ComboEntryTextAndReset) {
   FillThree(IDC_LIST);
   CString text;
-  EXPECT_EQ(dlg.m_cboList.GetLBText(1, text), 6);
+  EXPECT_EQ(dlg->m_cboList.GetLBText(1, text), 6);
   EXPECT_STREQ(text, "item 1");
-  EXPECT_EQ(dlg.m_cboList.GetLBText(7, text), CB_ERR);
+  EXPECT_EQ(dlg->m_cboList.GetLBText(7, text), CB_ERR);
   EXPECT_EQ(Send(IDC_LIST, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("ITEM 2")), 2);
-  dlg.m_cboList.ResetContent();
-  EXPECT_EQ(dlg.m_cboList.GetCount(), 0);
-  EXPECT_EQ(dlg.m_cboList.GetCurSel(), -1);
+  dlg->m_cboList.ResetContent();
+  EXPECT_EQ(dlg->m_cboList.GetCount(), 0);
+  EXPECT_EQ(dlg->m_cboList.GetCurSel(), -1);
 }
 
 TEST_F(ControlMessageTest, TrackbarRangeAndClampedPosition) {
@@ -135,7 +129,7 @@ TEST_F(ControlMessageTest, TrackbarRangeAndClampedPosition) {
     int set;
     int expected;
   };
-  dlg.m_sldSlider.SetRange(1, 30, TRUE);
+  dlg->m_sldSlider.SetRange(1, 30, TRUE);
   EXPECT_EQ(Send(IDC_SLIDER, TBM_GETRANGEMIN), 1);
   EXPECT_EQ(Send(IDC_SLIDER, TBM_GETRANGEMAX), 30);
   for (const Case& c : {Case{15, 15}, Case{0, 1}, Case{-5, 1}, Case{45, 30}, Case{30, 30}}) {
@@ -144,8 +138,8 @@ TEST_F(ControlMessageTest, TrackbarRangeAndClampedPosition) {
     EXPECT_EQ(driver->SliderPos(IDC_SLIDER), c.expected) << "set " << c.set;
   }
   // A narrower range pulls the position in.
-  dlg.m_sldSlider.SetRange(1, 25, TRUE);
-  EXPECT_EQ(dlg.m_sldSlider.GetPos(), 25);
+  dlg->m_sldSlider.SetRange(1, 25, TRUE);
+  EXPECT_EQ(dlg->m_sldSlider.GetPos(), 25);
   EXPECT_EQ(driver->SliderMax(IDC_SLIDER), 25);
 }
 
@@ -177,19 +171,19 @@ TEST_F(ControlMessageTest, CheckingARadioByCodeLeavesTheRestOfItsGroupAlone) {
 TEST_F(ControlMessageTest, WindowTextOfEachKindRoundTrips) {
   const int ids[] = {IDC_TEXT, IDC_NUMBER, IDC_CHECK, IDC_APPLY, IDC_STATE, IDC_CAPTION_PREFIX};
   for (int id : ids) {
-    CWnd* control = dlg.GetDlgItem(id);
+    CWnd* control = dlg->GetDlgItem(id);
     control->SetWindowText("정보 & more");
     CString text;
     EXPECT_EQ(control->GetWindowText(text), static_cast<int>(std::strlen("정보 & more"))) << id;
     EXPECT_STREQ(text, "정보 & more") << id;
     EXPECT_EQ(driver->Text(id), "정보 & more") << id;
   }
-  dlg.SetWindowText("New caption");
+  dlg->SetWindowText("New caption");
   EXPECT_EQ(driver->Text(0), "New caption");
 }
 
 TEST_F(ControlMessageTest, GetTextStopsAtTheBufferSize) {
-  dlg.GetDlgItem(IDC_TEXT)->SetWindowText("abcdef");
+  dlg->GetDlgItem(IDC_TEXT)->SetWindowText("abcdef");
   char buffer[4] = {'x', 'x', 'x', 'x'};
   EXPECT_EQ(Send(IDC_TEXT, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer)), 3);
   EXPECT_STREQ(buffer, "abc");
@@ -202,7 +196,7 @@ TEST_F(ControlMessageTest, StaticsKeepTheirTextAsWritten) {
 }
 
 TEST_F(ControlMessageTest, EnableWindowAnswersWhetherItWasDisabled) {
-  CWnd* edit = dlg.GetDlgItem(IDC_TEXT);
+  CWnd* edit = dlg->GetDlgItem(IDC_TEXT);
   EXPECT_FALSE(edit->EnableWindow(FALSE));
   EXPECT_TRUE(edit->EnableWindow(FALSE));
   EXPECT_FALSE(edit->IsWindowEnabled());
@@ -213,29 +207,29 @@ TEST_F(ControlMessageTest, EnableWindowAnswersWhetherItWasDisabled) {
 
 TEST_F(ControlMessageTest, TextSetByCodeMayExceedTheLimitTheUserIsHeldTo) {
   Send(IDC_NUMBER, EM_LIMITTEXT, 3);
-  dlg.GetDlgItem(IDC_NUMBER)->SetWindowText("12345");
+  dlg->GetDlgItem(IDC_NUMBER)->SetWindowText("12345");
   EXPECT_EQ(driver->Text(IDC_NUMBER), "12345");
   EXPECT_EQ(Send(IDC_NUMBER, EM_GETLIMITTEXT), 3);
 }
 
 TEST_F(ControlMessageTest, BoundMembersAndWrappersAnswerForTheirControls) {
-  EXPECT_EQ(dlg.GetDlgItem(IDC_CHECK), &dlg.m_chkCheck);
-  EXPECT_EQ(CWnd::FromHandle(dlg.m_cboList.GetSafeHwnd()), &dlg.m_cboList);
-  CWnd* text = dlg.GetDlgItem(IDC_TEXT);
+  EXPECT_EQ(dlg->GetDlgItem(IDC_CHECK), &dlg->m_chkCheck);
+  EXPECT_EQ(CWnd::FromHandle(dlg->m_cboList.GetSafeHwnd()), &dlg->m_cboList);
+  CWnd* text = dlg->GetDlgItem(IDC_TEXT);
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(dlg.GetDlgItem(IDC_TEXT), text);
+  EXPECT_EQ(dlg->GetDlgItem(IDC_TEXT), text);
   EXPECT_EQ(CWnd::FromHandle(text->GetSafeHwnd()), text);
   EXPECT_EQ(text->GetDlgCtrlID(), IDC_TEXT);
-  EXPECT_EQ(dlg.GetDlgItem(4242), nullptr);
+  EXPECT_EQ(dlg->GetDlgItem(4242), nullptr);
   // The exchange runs again but binds nothing anew.
-  const int before = dlg.exchanges;
-  dlg.UpdateData(FALSE);
-  EXPECT_EQ(dlg.exchanges, before + 1);
-  EXPECT_EQ(dlg.GetDlgItem(IDC_CHECK), &dlg.m_chkCheck);
+  const int before = dlg->exchanges;
+  dlg->UpdateData(FALSE);
+  EXPECT_EQ(dlg->exchanges, before + 1);
+  EXPECT_EQ(dlg->GetDlgItem(IDC_CHECK), &dlg->m_chkCheck);
 }
 
 TEST_F(ControlMessageTest, FocusedControlIsFoundThroughItsHandle) {
-  dlg.GetDlgItem(IDC_TEXT)->SetFocus();
+  dlg->GetDlgItem(IDC_TEXT)->SetFocus();
   EXPECT_EQ(driver->FocusId(), IDC_TEXT);
   CWnd* focus = CWnd::FromHandle(GetFocus());
   ASSERT_NE(focus, nullptr);

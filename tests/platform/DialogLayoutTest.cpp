@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "LayerTestDialog.h"
+#include "LayerTestFixture.h"
 #include "platform/testing/AccessibilityProbe.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/testing/WindowIcon.h"
@@ -44,19 +44,13 @@ void ExpectRect(const RECT& actual, const RECT& expected, const char* what) {
   EXPECT_EQ(actual.bottom, expected.bottom) << what;
 }
 
-class DialogLayoutTest : public ::testing::Test {
+class DialogLayoutTest : public LayerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
-    driver = std::make_unique<DialogDriver>(dlg);
-  }
-
-  CLayerTestDlg dlg;
-  std::unique_ptr<DialogDriver> driver;
+  void SetUp() override { Open(); }
 };
 
 TEST_F(DialogLayoutTest, GeometryComesFromDialogUnitsAndTheFontsBaseUnits) {
-  const Base base = BaseUnits(dlg);
+  const Base base = BaseUnits(*dlg);
   // A 9-point sans-serif font at 96 dots per inch: letters about 6 pixels wide and 14 to 18 high.
   EXPECT_GE(base.x, 5);
   EXPECT_LE(base.x, 9);
@@ -64,7 +58,7 @@ TEST_F(DialogLayoutTest, GeometryComesFromDialogUnitsAndTheFontsBaseUnits) {
   EXPECT_LE(base.y, 20);
   ExpectRect(driver->ClientRect(), Expected(0, 0, 240, 160, base), "client area");
   CRect client;
-  dlg.GetClientRect(client);
+  dlg->GetClientRect(client);
   ExpectRect(client, Expected(0, 0, 240, 160, base), "GetClientRect");
   ExpectRect(driver->ControlRect(IDC_APPLY), Expected(6, 138, 50, 14, base), "Apply");
   ExpectRect(driver->ControlRect(IDC_TEXT), Expected(176, 36, 56, 12, base), "text edit");
@@ -74,7 +68,7 @@ TEST_F(DialogLayoutTest, GeometryComesFromDialogUnitsAndTheFontsBaseUnits) {
 TEST_F(DialogLayoutTest, LargerFontMakesLargerUnits) {
   CLayerTestDlg large(IDD_NO_DEFAULT);
   ASSERT_TRUE(large.Create(IDD_NO_DEFAULT));
-  const Base nine = BaseUnits(dlg);
+  const Base nine = BaseUnits(*dlg);
   const Base twelve = BaseUnits(large);
   EXPECT_GT(twelve.x, nine.x);
   EXPECT_GT(twelve.y, nine.y);
@@ -95,10 +89,10 @@ const DialogDriver::TextPlace* PlaceOf(const std::vector<DialogDriver::TextPlace
 // A text set later that is too long for its one-line place stays in the place, cut at its edge; the whole
 // text is in the tooltip and is what the program reads back.
 TEST_F(DialogLayoutTest, OneLineTextTooLongForItsPlaceIsCutAtItsEdgeWithTheWholeTextInItsTooltip) {
-  const Base base = BaseUnits(dlg);
+  const Base base = BaseUnits(*dlg);
   const RECT place = Expected(96, 92, 100, 8, base);
   const std::string longText = "A text far longer than the hundred dialog units this static has";
-  dlg.GetDlgItem(IDC_STATE)->SetWindowText(longText.c_str());
+  dlg->GetDlgItem(IDC_STATE)->SetWindowText(longText.c_str());
 
   const std::vector<DialogDriver::TextPlace> longPlaces = driver->TextPlaces();
   const DialogDriver::TextPlace* cut = PlaceOf(longPlaces, IDC_STATE);
@@ -109,16 +103,16 @@ TEST_F(DialogLayoutTest, OneLineTextTooLongForItsPlaceIsCutAtItsEdgeWithTheWhole
   EXPECT_EQ(cut->toolTip, longText);
   EXPECT_EQ(cut->shown.substr(0, 6), "A text");
   EXPECT_EQ(driver->Text(IDC_STATE), longText);
-  EXPECT_EQ(platform::testing::DescribeAccessible(*dlg.GetDlgItem(IDC_STATE)).name, longText);
+  EXPECT_EQ(platform::testing::DescribeAccessible(*dlg->GetDlgItem(IDC_STATE)).name, longText);
 
-  dlg.GetDlgItem(IDC_STATE)->SetWindowText("Short");
+  dlg->GetDlgItem(IDC_STATE)->SetWindowText("Short");
   const std::vector<DialogDriver::TextPlace> shortPlaces = driver->TextPlaces();
   const DialogDriver::TextPlace* whole = PlaceOf(shortPlaces, IDC_STATE);
   ASSERT_NE(whole, nullptr);
   EXPECT_FALSE(whole->cut);
   EXPECT_EQ(whole->shown, "Short");
   EXPECT_EQ(whole->toolTip, "");
-  EXPECT_EQ(platform::testing::DescribeAccessible(*dlg.GetDlgItem(IDC_STATE)).name, "Short");
+  EXPECT_EQ(platform::testing::DescribeAccessible(*dlg->GetDlgItem(IDC_STATE)).name, "Short");
 }
 
 // The template was laid out for a font whose captions fit their places: in a wider font the dialog unit
@@ -144,8 +138,8 @@ TEST(DialogUnitsTest, WidenUntilEveryCaptionOfTheTemplateFits) {
 }
 
 TEST_F(DialogLayoutTest, ComboFieldIsLowerThanTheTemplateAndItsListOpensBelowIt) {
-  for (const char* text : {"one", "two"}) dlg.m_cboList.AddString(text);
-  const Base base = BaseUnits(dlg);
+  for (const char* text : {"one", "two"}) dlg->m_cboList.AddString(text);
+  const Base base = BaseUnits(*dlg);
   const RECT field = driver->ControlRect(IDC_LIST);
   EXPECT_LT(field.bottom, Expected(96, 54, 60, 60, base).bottom);
   const DialogDriver::DroppedList list = driver->DropList(IDC_LIST);
@@ -156,15 +150,15 @@ TEST_F(DialogLayoutTest, ComboFieldIsLowerThanTheTemplateAndItsListOpensBelowIt)
 // As the visual-styles combo box does: a list shows every entry up to 30 before it scrolls, however low the
 // template's dropped height, but never more than the screen has room for.
 TEST_F(DialogLayoutTest, ComboListShowsEveryEntryUpToThirtyWithinTheScreen) {
-  const Base base = BaseUnits(dlg);
+  const Base base = BaseUnits(*dlg);
   const RECT dropped = Expected(96, 54, 60, 60, base);
-  for (int i = 0; i < 8; ++i) dlg.m_cboList.AddString(("entry " + std::to_string(i)).c_str());
+  for (int i = 0; i < 8; ++i) dlg->m_cboList.AddString(("entry " + std::to_string(i)).c_str());
   const DialogDriver::DroppedList eight = driver->DropList(IDC_LIST);
   EXPECT_EQ(eight.wholeEntries, 8);
   EXPECT_GT(eight.rect.bottom, dropped.bottom);
   EXPECT_TRUE(eight.onScreen);
 
-  for (int i = 8; i < 40; ++i) dlg.m_cboList.AddString(("entry " + std::to_string(i)).c_str());
+  for (int i = 8; i < 40; ++i) dlg->m_cboList.AddString(("entry " + std::to_string(i)).c_str());
   const DialogDriver::DroppedList forty = driver->DropList(IDC_LIST);
   EXPECT_TRUE(forty.onScreen);
   EXPECT_GE(forty.wholeEntries, 8);
@@ -182,21 +176,21 @@ TEST_F(DialogLayoutTest, IconStaticShowsTheIconResourceAtItsStandardSize) {
 TEST_F(DialogLayoutTest, PaintMessageLetsTheDialogDrawWithAPaintDc) {
   // A free spot of the background, below the texts and above the buttons.
   CRect spot(120, 110, 0, 0);
-  dlg.MapDialogRect(spot);
+  dlg->MapDialogRect(spot);
   const unsigned background = driver->PixelColor(spot.left + 1, spot.top + 1);
-  dlg.iconX = spot.left;
-  dlg.iconY = spot.top;
-  dlg.log.clear();
+  dlg->iconX = spot.left;
+  dlg->iconY = spot.top;
+  dlg->log.clear();
   // Drawing happens inside the dialog's paint event; the erase message fills the background first.
   EXPECT_EQ(driver->PixelColor(spot.left + 16, spot.top + 16), kIconRed);
   EXPECT_EQ(driver->PixelColor(spot.left + 1, spot.top + 1), kWhite);
   EXPECT_NE(background, kWhite);
-  EXPECT_FALSE(dlg.log.empty());
-  EXPECT_EQ(dlg.log.front(), "paint");
+  EXPECT_FALSE(dlg->log.empty());
+  EXPECT_EQ(dlg->log.front(), "paint");
 }
 
 TEST_F(DialogLayoutTest, PaintDcOutsideAPaintHasNoDevice) {
-  CPaintDC dc(&dlg);
+  CPaintDC dc(dlg.get());
   EXPECT_EQ(dc.DrawIcon(0, 0, AfxGetApp()->LoadIcon(IDI_LAYER_TEST)), FALSE);
 }
 
@@ -206,21 +200,21 @@ TEST_F(DialogLayoutTest, IconsAreLoadedOnceAndSetInBothSizes) {
   EXPECT_EQ(AfxGetApp()->LoadIcon(IDI_LAYER_TEST), icon);
   EXPECT_EQ(AfxGetApp()->LoadIcon(4711), nullptr);
   EXPECT_FALSE(driver->HasWindowIcon());
-  EXPECT_EQ(dlg.SetIcon(icon, TRUE), nullptr);
-  EXPECT_EQ(dlg.SetIcon(icon, FALSE), nullptr);
-  EXPECT_EQ(dlg.SetIcon(icon, TRUE), icon);
-  EXPECT_EQ(dlg.GetIcon(FALSE), icon);
+  EXPECT_EQ(dlg->SetIcon(icon, TRUE), nullptr);
+  EXPECT_EQ(dlg->SetIcon(icon, FALSE), nullptr);
+  EXPECT_EQ(dlg->SetIcon(icon, TRUE), icon);
+  EXPECT_EQ(dlg->GetIcon(FALSE), icon);
   EXPECT_TRUE(driver->HasWindowIcon());
   EXPECT_EQ(GetSystemMetrics(SM_CXSMICON), 16);
 }
 
 TEST_F(DialogLayoutTest, WindowIconGetsTheLargerImagesTheBuildAddsAndKeepsTheIconFilesOwn) {
   HICON icon = AfxGetApp()->LoadIcon(IDI_LAYER_TEST);
-  dlg.SetIcon(icon, TRUE);
-  dlg.SetIcon(icon, FALSE);
-  EXPECT_EQ(platform::testing::WindowIconSizes(dlg), (std::vector<int>{16, 32, 64}));
-  EXPECT_EQ(platform::testing::WindowIconCentre(dlg, 64), kIconGreen);
-  EXPECT_EQ(platform::testing::WindowIconCentre(dlg, 32), kIconRed);
+  dlg->SetIcon(icon, TRUE);
+  dlg->SetIcon(icon, FALSE);
+  EXPECT_EQ(platform::testing::WindowIconSizes(*dlg), (std::vector<int>{16, 32, 64}));
+  EXPECT_EQ(platform::testing::WindowIconCentre(*dlg, 64), kIconGreen);
+  EXPECT_EQ(platform::testing::WindowIconCentre(*dlg, 32), kIconRed);
 }
 
 }  // namespace

@@ -1,32 +1,13 @@
 // Keys in a dialog: PreTranslateMessage first, then the standard dialog keys and the edits' input rules.
 #include <gtest/gtest.h>
 
-#include "LayerTestDialog.h"
+#include "LayerTestFixture.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/testing/MessageBoxRecorder.h"
 
 namespace {
 
-class KeyboardTest : public ::testing::Test {
- protected:
-  void Open(UINT templateId = IDD_CONTROLS) {
-    dlg = std::make_unique<CLayerTestDlg>(templateId);
-    ASSERT_TRUE(dlg->Create(templateId));
-    driver = std::make_unique<DialogDriver>(*dlg);
-    dlg->log.clear();
-  }
-
-  std::vector<std::string> Commands() const {
-    std::vector<std::string> commands;
-    for (const std::string& entry : dlg->log) {
-      if (entry != "paint") commands.push_back(entry);
-    }
-    return commands;
-  }
-
-  std::unique_ptr<CLayerTestDlg> dlg;
-  std::unique_ptr<DialogDriver> driver;
-};
+class KeyboardTest : public LayerTest {};
 
 TEST_F(KeyboardTest, PreTranslateMessageSeesEveryKeyFirstAndKeepsWhatItTakes) {
   Open();
@@ -48,7 +29,7 @@ TEST_F(KeyboardTest, OpenComboListKeepsItsKeys) {
   driver->PressKey(0, VK_RETURN);
   // Neither key went past the dialog's PreTranslateMessage: Enter picked the entry and did not press OK.
   EXPECT_TRUE(dlg->keys.empty());
-  EXPECT_EQ(Commands(), (std::vector<std::string>{"OnCommand 1040 1", "selchange 1040 sel=1"}));
+  EXPECT_EQ(Handled(true), (std::vector<std::string>{"OnCommand 1040 1", "selchange 1040 sel=1"}));
   EXPECT_FALSE(driver->Ended());
 }
 
@@ -94,7 +75,7 @@ TEST_F(KeyboardTest, ArrowsMoveAndCheckWithinTheRadioGroupOnly) {
     expected.push_back("OnCommand " + std::to_string(step.focus) + " 0");
     expected.push_back("clicked " + std::to_string(step.focus) + " check=1");
   }
-  EXPECT_EQ(Commands(), expected);
+  EXPECT_EQ(Handled(true), expected);
   EXPECT_FALSE(driver->IsChecked(IDC_RADIO_A1));
   EXPECT_FALSE(driver->IsChecked(IDC_RADIO_A2));
   EXPECT_FALSE(driver->IsChecked(IDC_RADIO_B1));
@@ -127,7 +108,7 @@ TEST_F(KeyboardTest, EnterClicksTheDefaultPushButtonOrTheFocusedOne) {
     driver->PressKey(c.focus, VK_RETURN, c.modifiers);
     // The keypad's Enter is the same virtual key as the main one.
     EXPECT_EQ(dlg->keys, std::vector<int>{VK_RETURN}) << c.name;
-    EXPECT_EQ(Commands(), c.commands) << c.name;
+    EXPECT_EQ(Handled(true), c.commands) << c.name;
     EXPECT_EQ(driver->Ended(), c.ends) << c.name;
     if (c.ends) {
       EXPECT_EQ(driver->EndCode(), IDOK) << c.name;
@@ -138,7 +119,7 @@ TEST_F(KeyboardTest, EnterClicksTheDefaultPushButtonOrTheFocusedOne) {
 TEST_F(KeyboardTest, EnterWithoutADefaultPushButtonIsTheOkCommand) {
   Open(IDD_NO_DEFAULT);
   driver->PressKey(IDC_CHECK, VK_RETURN);
-  EXPECT_EQ(Commands(), (std::vector<std::string>{"OnCommand 1 0"}));
+  EXPECT_EQ(Handled(true), (std::vector<std::string>{"OnCommand 1 0"}));
   EXPECT_EQ(driver->EndCode(), IDOK);
 }
 
@@ -156,7 +137,7 @@ TEST_F(KeyboardTest, EscapeAndAltF4EndTheDialogWithCancel) {
   for (const Case& c : cases) {
     Open();
     driver->PressKey(IDC_TEXT, c.key, c.modifiers);
-    EXPECT_EQ(Commands(), c.commands) << c.name;
+    EXPECT_EQ(Handled(true), c.commands) << c.name;
     EXPECT_TRUE(driver->Ended()) << c.name;
     EXPECT_EQ(driver->EndCode(), IDCANCEL) << c.name;
   }
@@ -167,7 +148,7 @@ TEST_F(KeyboardTest, F1ReachesTheApplicationsHelpWhenNoWindowTakesIt) {
   driver->PressKey(IDC_TEXT, VK_F1, DialogDriver::kShift);
   EXPECT_EQ(HelpWindowText(), "");
   driver->PressKey(IDC_TEXT, VK_F1);
-  EXPECT_EQ(Commands(), (std::vector<std::string>{"OnCommand " + std::to_string(ID_HELP) + " 0"}));
+  EXPECT_EQ(Handled(true), (std::vector<std::string>{"OnCommand " + std::to_string(ID_HELP) + " 0"}));
   const std::string help = HelpWindowText();
   CloseHelpWindow();
   EXPECT_NE(help.find("Layer test help"), std::string::npos) << help;
@@ -219,7 +200,7 @@ TEST_F(KeyboardTest, LimitTextStopsTypingAtTheLimit) {
   ASSERT_TRUE(driver->TypeText(IDC_NUMBER, "12345"));
   EXPECT_EQ(driver->Text(IDC_NUMBER), "123");
   // The user's typing notifies; the program's SetWindowText in Open did not.
-  EXPECT_EQ(Commands().front(), "OnCommand 1030 768");
+  EXPECT_EQ(Handled(true).front(), "OnCommand 1030 768");
 }
 
 TEST_F(KeyboardTest, MnemonicOfAStaticMovesTheFocusToTheControlAfterIt) {

@@ -1,31 +1,17 @@
 // What a user's clicks, picks, drags and wheel turns send to the dialog, and what they leave in the controls.
 #include <gtest/gtest.h>
 
-#include "LayerTestDialog.h"
+#include "LayerTestFixture.h"
 #include "platform/testing/DialogDriver.h"
 
 namespace {
 
-class UserInputTest : public ::testing::Test {
+class UserInputTest : public LayerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
-    driver = std::make_unique<DialogDriver>(dlg);
-    dlg.log.clear();
-  }
-
-  // What the dialog's code saw, paints left out; without the OnCommand trace unless asked for.
-  std::vector<std::string> Handled(bool withOnCommand = false) const {
-    std::vector<std::string> handled;
-    for (const std::string& entry : dlg.log) {
-      if (entry == "paint" || (!withOnCommand && entry.rfind("OnCommand", 0) == 0)) continue;
-      handled.push_back(entry);
-    }
-    return handled;
-  }
+  void SetUp() override { Open(); }
 
   void FillList(int id, int count) {
-    CWnd* combo = dlg.GetDlgItem(id);
+    CWnd* combo = dlg->GetDlgItem(id);
     for (int i = 0; i < count; ++i) {
       const std::string text = "item " + std::to_string(i);
       combo->SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.c_str()));
@@ -33,8 +19,6 @@ class UserInputTest : public ::testing::Test {
     }
   }
 
-  CLayerTestDlg dlg;
-  std::unique_ptr<DialogDriver> driver;
 };
 
 TEST_F(UserInputTest, AutoCheckBoxTogglesBeforeItSendsClicked) {
@@ -98,7 +82,7 @@ TEST_F(UserInputTest, ComboPickBeyondTheVisiblePartOfTheListScrollsToIt) {
 
 TEST_F(UserInputTest, ComboKeysOnTheClosedListSendSelChange) {
   FillList(IDC_LIST, 4);
-  dlg.m_cboList.SetCurSel(1);
+  dlg->m_cboList.SetCurSel(1);
   driver->KeySelect(IDC_LIST, VK_DOWN);
   driver->KeySelect(IDC_LIST, VK_END);
   driver->KeySelect(IDC_LIST, VK_END);  // already at the end: no change, no notification
@@ -121,8 +105,8 @@ TEST_F(UserInputTest, EditableComboPickAndTypedText) {
 }
 
 TEST_F(UserInputTest, TrackbarReleaseAfterDragOrChannelClickSendsReleasedCapture) {
-  dlg.m_sldSlider.SetRange(1, 30, TRUE);
-  dlg.m_sldSlider.SetPos(10);
+  dlg->m_sldSlider.SetRange(1, 30, TRUE);
+  dlg->m_sldSlider.SetPos(10);
   driver->DragSlider(IDC_SLIDER, 20);
   EXPECT_EQ(driver->SliderPos(IDC_SLIDER), 20);
   driver->ClickSliderChannel(IDC_SLIDER, true);
@@ -136,8 +120,8 @@ TEST_F(UserInputTest, TrackbarReleaseAfterDragOrChannelClickSendsReleasedCapture
 }
 
 TEST_F(UserInputTest, KeyboardAndWheelMovesEndWithEndTrackAndTheTrackbarsHandle) {
-  dlg.m_sldSlider.SetRange(1, 30, TRUE);
-  dlg.m_sldSlider.SetPos(10);
+  dlg->m_sldSlider.SetRange(1, 30, TRUE);
+  dlg->m_sldSlider.SetPos(10);
   driver->PressKey(IDC_SLIDER, VK_RIGHT);
   EXPECT_EQ(driver->SliderPos(IDC_SLIDER), 11);
   driver->WheelSlider(IDC_SLIDER, 1);
@@ -149,8 +133,8 @@ TEST_F(UserInputTest, KeyboardAndWheelMovesEndWithEndTrackAndTheTrackbarsHandle)
 // The trackbar answers the left button only: Qt's slider would jump to a middle-click, and a right-click
 // belongs to the dialog.
 TEST_F(UserInputTest, TrackbarIgnoresTheMiddleAndRightButtons) {
-  dlg.m_sldSlider.SetRange(1, 30, TRUE);
-  dlg.m_sldSlider.SetPos(3);
+  dlg->m_sldSlider.SetRange(1, 30, TRUE);
+  dlg->m_sldSlider.SetPos(3);
   driver->ClickSliderAt(IDC_SLIDER, 28, DialogDriver::Button::kMiddle);
   driver->ClickSliderAt(IDC_SLIDER, 28, DialogDriver::Button::kRight);
   EXPECT_EQ(driver->SliderPos(IDC_SLIDER), 3);
@@ -171,11 +155,11 @@ TEST_F(UserInputTest, TrackbarKeysMoveAsATrackbarsDo) {
       {"Left", VK_LEFT, 14},     {"Up", VK_UP, 14},          {"Right", VK_RIGHT, 16}, {"Down", VK_DOWN, 16},
       {"Page Up", VK_PRIOR, 10}, {"Page Down", VK_NEXT, 20}, {"Home", VK_HOME, 1},    {"End", VK_END, 26},
   };
-  dlg.m_sldSlider.SetRange(1, 26, TRUE);
+  dlg->m_sldSlider.SetRange(1, 26, TRUE);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    dlg.m_sldSlider.SetPos(15);
-    dlg.log.clear();
+    dlg->m_sldSlider.SetPos(15);
+    dlg->log.clear();
     driver->PressKey(IDC_SLIDER, c.key);
     EXPECT_EQ(driver->SliderPos(IDC_SLIDER), c.expected);
     EXPECT_EQ(Handled(), std::vector<std::string>{"hscroll 8 pos=0 from=1050"});
@@ -183,15 +167,15 @@ TEST_F(UserInputTest, TrackbarKeysMoveAsATrackbarsDo) {
 }
 
 TEST_F(UserInputTest, TrackbarPageFollowsTheRangeUntilTheProgramSetsOne) {
-  CWnd* slider = dlg.GetDlgItem(IDC_SLIDER);
-  dlg.m_sldSlider.SetRange(0, 100, TRUE);
+  CWnd* slider = dlg->GetDlgItem(IDC_SLIDER);
+  dlg->m_sldSlider.SetRange(0, 100, TRUE);
   EXPECT_EQ(slider->SendMessage(TBM_GETPAGESIZE), 20);
-  dlg.m_sldSlider.SetRange(1, 30, TRUE);
+  dlg->m_sldSlider.SetRange(1, 30, TRUE);
   EXPECT_EQ(slider->SendMessage(TBM_GETPAGESIZE), 5);
   EXPECT_EQ(slider->SendMessage(TBM_SETPAGESIZE, 0, 3), 5);
-  dlg.m_sldSlider.SetRange(1, 25, TRUE);
+  dlg->m_sldSlider.SetRange(1, 25, TRUE);
   EXPECT_EQ(slider->SendMessage(TBM_GETPAGESIZE), 3);
-  dlg.m_sldSlider.SetPos(10);
+  dlg->m_sldSlider.SetPos(10);
   driver->PressKey(IDC_SLIDER, VK_NEXT);
   EXPECT_EQ(driver->SliderPos(IDC_SLIDER), 13);
 }
@@ -199,9 +183,9 @@ TEST_F(UserInputTest, TrackbarPageFollowsTheRangeUntilTheProgramSetsOne) {
 // A press whose release goes elsewhere (here to a modal dialog that opens while the button is held) still
 // ends with NM_RELEASEDCAPTURE, and the trackbar stops paging.
 TEST_F(UserInputTest, TrackbarHeldWhileAModalDialogOpensIsReleased) {
-  dlg.m_sldSlider.SetRange(1, 30, TRUE);
-  dlg.m_sldSlider.SetPos(1);
-  dlg.onApply = [](CLayerTestDlg& d) {
+  dlg->m_sldSlider.SetRange(1, 30, TRUE);
+  dlg->m_sldSlider.SetPos(1);
+  dlg->onApply = [](CLayerTestDlg& d) {
     CLayerTestDlg small(IDD_SMALL, &d);
     small.DoModal();
   };
