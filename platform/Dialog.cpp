@@ -145,10 +145,8 @@ BOOL CDialog::PreTranslateMessage(MSG* msg) {
       return TRUE;
     case VK_APPS:
     case VK_F10:
-      // The Menu key and Shift+F10 are the keyboard's right-click: an edit opens its own menu (cut, copy,
-      // paste), anywhere else the window's menu opens.
+      // The Menu key and Shift+F10, the keyboard's right-click, open the window's menu.
       if (msg->wParam == static_cast<WPARAM>(VK_F10) && (!shift || control || alt)) return FALSE;
-      if (platform::FocusHasMenuOfItsOwn(self)) return FALSE;
       platform::ShowSystemMenuFromKeyboard(self);
       return TRUE;
     default:

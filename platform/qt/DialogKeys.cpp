@@ -114,11 +114,6 @@ bool MoveInGroup(HWND__* dialog, bool forward) {
   return true;
 }
 
-bool FocusHasMenuOfItsOwn(HWND__* dialog) {
-  const HWND__* focus = FocusedControl(dialog);
-  return focus != nullptr && focus->kind == WindowKind::Edit;
-}
-
 void PressDefaultButton(HWND__* dialog) {
   HWND__* button = FocusedControl(dialog);
   if (button == nullptr || button->kind != WindowKind::PushButton) {

@@ -21,9 +21,6 @@ void MoveTabFocus(HWND__* dialog, bool backward);
 // Arrow keys on a button: the next (previous) control of its group takes the focus; a radio
 // button is checked and sends BN_CLICKED. False if the focus is not on a button.
 bool MoveInGroup(HWND__* dialog, bool forward);
-// Whether the control with the focus has a context menu of its own (an edit's cut, copy and paste).
-bool FocusHasMenuOfItsOwn(HWND__* dialog);
-
 // Enter: a click of the focused push button, else of the BS_DEFPUSHBUTTON one, else IDOK.
 void PressDefaultButton(HWND__* dialog);
 
