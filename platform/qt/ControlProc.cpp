@@ -373,15 +373,6 @@ LRESULT TrackbarProc(HWND__* window, UINT message, LPARAM lParam) {
   }
 }
 
-void ApplyIcons(HWND__* dialog) {
-  QIcon icon;
-  for (HICON source : {dialog->bigIcon, dialog->smallIcon}) {
-    if (source == nullptr) continue;
-    for (const QSize& size : source->icon.availableSizes()) icon.addPixmap(source->icon.pixmap(size));
-  }
-  dialog->widget->setWindowIcon(icon);
-}
-
 }  // namespace
 
 QString StripMnemonics(const QString& text) {
@@ -452,7 +443,7 @@ LRESULT DialogProc(HWND__* dialog, UINT message, WPARAM wParam, LPARAM lParam) {
       HICON& slot = wParam == ICON_BIG ? dialog->bigIcon : dialog->smallIcon;
       HICON previous = slot;
       slot = reinterpret_cast<HICON>(lParam);
-      ApplyIcons(dialog);
+      ApplyWindowIcons(*dialog);
       return reinterpret_cast<LRESULT>(previous);
     }
     case WM_SYSCOMMAND:

@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "platform/Wnd.h"
+#include "platform/qt/Icons.h"
 #include "platform/qt/SystemMenu.h"
 #include "platform/qt/Window.h"
 
@@ -34,7 +35,22 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
   if (dialog == nullptr) return;
   dialog->painting = true;
   ::SendMessage(dialog, WM_PAINT, 0, 0);
-  if (Live(dialog) != nullptr) dialog->painting = false;
+  if (Live(dialog) == nullptr) return;
+  dialog->painting = false;
+  if (!dialog->painted) {
+    dialog->painted = true;
+    if (dialog->bigIcon == nullptr && dialog->smallIcon == nullptr) return;
+    // Posted, so that the first frame reaches the screen before the icon's larger images are decoded.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          HWND__* window = WindowOfWidget(this);
+          if (window != nullptr && (window->bigIcon != nullptr || window->smallIcon != nullptr)) {
+            ApplyWindowIcons(*window);
+          }
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -165,7 +165,7 @@ QWidget* MakeIcon(const ControlTemplate& control, QWidget* parent) {
   int iconId = control.iconId;
   if (iconId == 0) iconId = QString::fromStdString(control.text).toInt();
   if (HICON icon = LoadIconResource(static_cast<UINT>(iconId))) {
-    label->setPixmap(icon->icon.pixmap(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXICON)));
+    label->setPixmap(WholeIcon(*icon).pixmap(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXICON)));
   }
   label->setAlignment(Qt::AlignCenter);
   return label;

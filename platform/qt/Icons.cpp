@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/qt/IcoDecoder.h"
+#include "platform/qt/Window.h"
 #include "platform/rc/EmbeddedResources.h"
 
 namespace platform {
@@ -42,16 +43,6 @@ QIcon ReadIcon(std::string_view bytes) {
   return icon;
 }
 
-// The build's extra images fill in the sizes the icon file lacks; the icon file's own images stay as they are.
-void AddMissingSizes(QIcon& icon, const std::vector<std::string_view>& images) {
-  const QList<QSize> own = icon.availableSizes();
-  for (const std::string_view png : images) {
-    const QImage image =
-        QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
-    if (!image.isNull() && !own.contains(image.size())) icon.addPixmap(QPixmap::fromImage(image));
-  }
-}
-
 }  // namespace
 
 HICON LoadIconResource(UINT id) {
@@ -65,13 +56,36 @@ HICON LoadIconResource(UINT id) {
   if (!bytes) return nullptr;
   QIcon icon = ReadIcon(*bytes);
   if (icon.isNull()) return nullptr;
-  AddMissingSizes(icon, IconImages(static_cast<int>(id)));
 
   if (cache.empty()) qAddPostRoutine(ClearIconCache);
   auto& slot = cache[id];
   slot = std::make_unique<HICON__>();
-  slot->icon = std::move(icon);
+  slot->own = std::move(icon);
+  slot->addedImages = IconImages(static_cast<int>(id));
   return slot.get();
+}
+
+// The build's images fill in the sizes the icon file lacks; the icon file's own images stay as they are.
+const QIcon& WholeIcon(HICON__& icon) {
+  if (icon.whole) return *icon.whole;
+  QIcon whole = icon.own;
+  const QList<QSize> own = icon.own.availableSizes();
+  for (const std::string_view png : icon.addedImages) {
+    QImage image = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
+    // Moved, so that the pixmap takes the decoded pixels over instead of copying them.
+    if (!image.isNull() && !own.contains(image.size())) whole.addPixmap(QPixmap::fromImage(std::move(image)));
+  }
+  return icon.whole.emplace(std::move(whole));
+}
+
+void ApplyWindowIcons(HWND__& dialog) {
+  QIcon icon;
+  for (HICON source : {dialog.bigIcon, dialog.smallIcon}) {
+    if (source == nullptr) continue;
+    const QIcon& images = dialog.painted ? WholeIcon(*source) : source->own;
+    for (const QSize& size : images.availableSizes()) icon.addPixmap(images.pixmap(size));
+  }
+  dialog.widget->setWindowIcon(icon);
 }
 
 }  // namespace platform

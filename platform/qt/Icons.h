@@ -2,12 +2,31 @@
 #pragma once
 
 #include <QIcon>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/WinTypes.h"
 #include "platform/qt/WindowSystem.h"
 
+struct HWND__;
+
 // LoadIconResource (WindowSystem.h) gives every image of the resource's .ico file, and the PNG images the build
 // added for sizes the file lacks; icons live until the application object goes.
 struct HICON__ {
-  QIcon icon;
+  QIcon own;                                  // the .ico file's images
+  std::vector<std::string_view> addedImages;  // the build's PNG images, decoded when first asked for
+  std::optional<QIcon> whole;                 // both together, once decoded
 };
+
+namespace platform {
+
+// The icon with all its images, the build's larger ones included.
+const QIcon& WholeIcon(HICON__& icon);
+
+// Gives a dialog's window the icon set by WM_SETICON. Until the window has drawn its first frame it gets
+// the .ico file's images only: decoding the larger images and handing them to the window system delay the
+// window's first frame, and task bars follow the change when the whole set comes after that frame.
+void ApplyWindowIcons(HWND__& dialog);
+
+}  // namespace platform

@@ -31,6 +31,6 @@ void EraseBackground(HDC dc) {
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
   if (dc == nullptr || !dc->painter || icon == nullptr) return FALSE;
   const int size = GetSystemMetrics(SM_CXICON);
-  dc->painter->drawPixmap(x, y, icon->icon.pixmap(size, size));
+  dc->painter->drawPixmap(x, y, platform::WholeIcon(*icon).pixmap(size, size));
   return TRUE;
 }

@@ -81,6 +81,7 @@ struct HWND__ {
   std::unique_ptr<CMenu> systemMenu;
   HICON bigIcon = nullptr;
   HICON smallIcon = nullptr;
+  bool painted = false;  // has drawn its first frame
   bool modal = false;
   bool ended = false;
   INT_PTR endCode = 0;

@@ -40,6 +40,13 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 echo "WM_CLASS: $class; the desktop entry's StartupWMClass: $wm_class"
 [ "$class" = "\"$wm_class\", \"$wm_class\"" ] || fail "WM_CLASS $class does not lead to the desktop entry"
 
+# The larger images follow the window's first frame; give them a few seconds to arrive.
+tries=0
+until echo "$icons" | grep -q 'Icon (256 x 256)' || [ $tries -ge 100 ]; do
+  tries=$((tries + 1))
+  sleep 0.1
+  icons=$(xprop -len 1000000 -name Velmora -notype _NET_WM_ICON 2>/dev/null || true)
+done
 sizes=$(echo "$icons" | sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | sort -n | tr '\n' ' ')
 echo "window icon sizes: $sizes"
 for size in 16 32 48 64 128 256; do

@@ -217,4 +217,19 @@ TEST_F(DialogLayoutTest, WindowIconGetsTheLargerImagesTheBuildAddsAndKeepsTheIco
   EXPECT_EQ(platform::testing::WindowIconCentre(*dlg, 32), kIconRed);
 }
 
+TEST_F(DialogLayoutTest, WindowIconGetsTheLargerImagesOnlyAfterItsFirstFrame) {
+  CLayerTestDlg fresh(IDD_CONTROLS);
+  ASSERT_TRUE(fresh.Create(IDD_CONTROLS));
+  HICON icon = AfxGetApp()->LoadIcon(IDI_LAYER_TEST);
+  fresh.SetIcon(icon, TRUE);
+  fresh.SetIcon(icon, FALSE);
+  EXPECT_EQ(platform::testing::WindowIconSizes(fresh), (std::vector<int>{16, 32})) << "before the first frame";
+
+  const DialogDriver shown(fresh);  // shows the dialog and waits until it is drawn
+  DialogDriver::ProcessEvents();
+  EXPECT_EQ(platform::testing::WindowIconSizes(fresh), (std::vector<int>{16, 32, 64})) << "after the first frame";
+  EXPECT_EQ(platform::testing::WindowIconCentre(fresh, 64), kIconGreen);
+  fresh.DestroyWindow();
+}
+
 }  // namespace
