@@ -21,7 +21,7 @@ PROGRAM = os.environ.get("VELMORA_PROGRAM", "")
 LOG_DIR = os.environ.get("VELMORA_BLACKBOX_LOGS", "/tmp/velmora-blackbox")
 SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "valgrind.supp")
 
-# Under memcheck everything runs some forty times slower; start-up takes tens of seconds.
+# Under memcheck everything runs many times slower (the waits allow 25 times as long); start-up takes tens of seconds.
 SLOWDOWN_MEMCHECK = 25
 
 
