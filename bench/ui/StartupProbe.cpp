@@ -1,7 +1,6 @@
 // Start-up time (process start to first paint of the main dialog) and peak memory of Velmora, side by
 // side with a minimal Qt 6 dialog; each program is run several times headless and the medians compared.
-// Both leave at their first paint: Velmora in its build for this (app/first-paint), the minimal dialog when
-// asked to with --exit-on-first-paint, an argument Velmora ignores.
+// Both are given in their builds that leave at their first paint (app/first-paint, bench/ui/first-paint).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +28,7 @@ bool RunOnce(const std::string& program, Run& run) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Qt's notes about the offscreen platform would drown the table.
     if (FILE* quiet = std::freopen("/dev/null", "w", stderr); quiet == nullptr) _exit(126);
-    execl(program.c_str(), program.c_str(), "--exit-on-first-paint", static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
