@@ -39,9 +39,13 @@ BOOL CDialog::InitModalIndirect(const platform::DialogTemplate& dialogTemplate, 
   return TRUE;
 }
 
+void CDialog::SetSpokenHeader(const char* header, const char* spoken) {
+  if (header != nullptr && spoken != nullptr) m_spokenHeaders.emplace_back(header, spoken);
+}
+
 BOOL CDialog::CreateFrom(const platform::DialogTemplate& dialogTemplate, CWnd* parent, bool modal) {
   if (IsWindow(m_hWnd)) return FALSE;
-  m_hWnd = platform::CreateDialogWindow(*this, dialogTemplate, OwnerFor(parent, this), modal);
+  m_hWnd = platform::CreateDialogWindow(*this, dialogTemplate, OwnerFor(parent, this), modal, m_spokenHeaders);
   const HWND self = m_hWnd;
   // TRUE: the dialog puts the focus on its first tab stop itself.
   if (OnInitDialog() && IsWindow(self)) platform::FocusFirstTabStop(self);

@@ -1,8 +1,17 @@
 // CDialog: a window built from a dialog template, run modally (DoModal) or modelessly (Create).
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/Wnd.h"
 #include "platform/rc/ResourceTemplate.h"
+
+namespace platform {
+// Column headers spoken otherwise after a row's name: (header as written, words to speak).
+using SpokenHeaders = std::vector<std::pair<std::string, std::string>>;
+}  // namespace platform
 
 class CDialog : public CWnd {
  public:
@@ -35,6 +44,10 @@ class CDialog : public CWnd {
   BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
+  // A terse column header may read wrong after a row's name ("Row 3 use"); this gives the words a screen reader
+  // says instead ("in use"). Set before the dialog is built; other headers are spoken as written.
+  void SetSpokenHeader(const char* header, const char* spoken);
+
   UINT m_nIDTemplate = 0;
   CWnd* m_pParentWnd = nullptr;
 
@@ -45,5 +58,6 @@ class CDialog : public CWnd {
   BOOL CreateFrom(const platform::DialogTemplate& dialogTemplate, CWnd* parent, bool modal);
 
   const platform::DialogTemplate* m_pIndirectTemplate = nullptr;
+  platform::SpokenHeaders m_spokenHeaders;
   INT_PTR m_nModalResult = -1;
 };

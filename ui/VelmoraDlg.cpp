@@ -7,7 +7,12 @@ CVelmoraDlg::CVelmoraDlg(CWnd* pParent)
     : CDialog(IDD_MAIN_DIALOG, pParent),
       m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)),
       m_nCalcMode(0),
-      m_pCameraTable(nullptr) {}
+      m_pCameraTable(nullptr) {
+  // The grid's headers are terse; after a camera's name a screen reader says what they stand for.
+  SetSpokenHeader("Use", "in use");
+  SetSpokenHeader("Frame", "frame rate");
+  SetSpokenHeader("Rec. time per day", "recording hours");
+}
 
 CVelmoraDlg::~CVelmoraDlg() {
   // Every way out of the dialog has released the table already; this only covers a dialog

@@ -84,12 +84,6 @@ QAccessibleInterface* ComboBoxFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallAccessibleComboBox() {
-  static const bool installed = [] {
-    QAccessible::installFactory(ComboBoxFactory);
-    return true;
-  }();
-  (void)installed;
-}
+void InstallAccessibleComboBox() { QAccessible::installFactory(ComboBoxFactory); }
 
 }  // namespace platform

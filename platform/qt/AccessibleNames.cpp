@@ -160,17 +160,12 @@ class Layout {
 
 }  // namespace
 
-QString SpokenHeader(const QString& header) {
-  // Headers above a column are terse; after a row's name a screen reader needs the words they stand for
-  // ("Row 3 in use", not "Row 3 use"). Only headers that cannot be read as they are appear here.
-  static const std::pair<const char*, const char*> kPhrases[] = {
-      {"Use", "in use"},
-      {"Frame", "frame rate"},
-      {"Rec. time per day", "recording hours"},
-  };
+namespace {
+
+QString SpokenHeader(const QString& header, const SpokenHeaders& spokenHeaders) {
   const QString trimmed = header.trimmed();
-  for (const auto& [written, spoken] : kPhrases) {
-    if (trimmed == QLatin1String(written)) return QString::fromLatin1(spoken);
+  for (const auto& [written, spoken] : spokenHeaders) {
+    if (trimmed == FromUtf8(written.c_str())) return FromUtf8(spoken.c_str());
   }
   if (trimmed.size() >= 2 && trimmed[0].isUpper() && trimmed[1].isUpper()) return trimmed;
   QString spoken = trimmed;
@@ -178,7 +173,9 @@ QString SpokenHeader(const QString& header) {
   return spoken;
 }
 
-void NameControls(HWND__& dialog, const DialogTemplate& dialogTemplate) {
+}  // namespace
+
+void NameControls(HWND__& dialog, const DialogTemplate& dialogTemplate, const SpokenHeaders& spokenHeaders) {
   std::vector<Place> places;
   places.reserve(dialog.children.size());
   for (std::size_t i = 0; i < dialog.children.size() && i < dialogTemplate.controls.size(); ++i) {
@@ -206,7 +203,7 @@ void NameControls(HWND__& dialog, const DialogTemplate& dialogTemplate) {
     if (const Place* header = output ? nullptr : layout.ColumnHeader(place)) {
       const Place* row = layout.LabelOnLine(place, false);
       place.window->widget->setAccessibleName(
-          row != nullptr ? row->label + QLatin1Char(' ') + SpokenHeader(header->label) : header->label);
+          row != nullptr ? row->label + QLatin1Char(' ') + SpokenHeader(header->label, spokenHeaders) : header->label);
       continue;
     }
     const Place* own = layout.LabelOnLine(place, true);

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "platform/Dialog.h"
 #include "platform/rc/ResourceTemplate.h"
 
 struct HWND__;
@@ -12,10 +13,8 @@ namespace platform {
 // Gives every control that shows no caption of its own an accessible name from the template: a control in a
 // grid is named by its row's label and its column's header ("Row 3 level"), any other by the static beside
 // or above it, which then labels it (HWND__::labels). Run once the controls exist, before statics get their text.
-void NameControls(HWND__& dialog, const DialogTemplate& dialogTemplate);
-
-// How a column header reads after a row's name: a few terse headers need words of their own, any other
-// is spoken as written, its first letter in lower case unless it starts an abbreviation.
-QString SpokenHeader(const QString& header);
+// A header the dialog gave words for (spokenHeaders) is spoken so; any other as written, its first letter in
+// lower case unless it starts an abbreviation.
+void NameControls(HWND__& dialog, const DialogTemplate& dialogTemplate, const SpokenHeaders& spokenHeaders);
 
 }  // namespace platform

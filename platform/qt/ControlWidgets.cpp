@@ -41,15 +41,9 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
     dialog->painted = true;
     if (dialog->bigIcon == nullptr && dialog->smallIcon == nullptr) return;
     // Posted, so that the first frame reaches the screen before the icon's larger images are decoded.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          HWND__* window = WindowOfWidget(this);
-          if (window != nullptr && (window->bigIcon != nullptr || window->smallIcon != nullptr)) {
-            ApplyWindowIcons(*window);
-          }
-        },
-        Qt::QueuedConnection);
+    PostToWindow(this, [](HWND__* window) {
+      if (window->bigIcon != nullptr || window->smallIcon != nullptr) ApplyWindowIcons(*window);
+    });
   }
 }
 

@@ -12,7 +12,6 @@
 
 #include "platform/Gdi.h"
 #include "platform/WinApp.h"
-#include "platform/qt/AccessibleComboBox.h"
 #include "platform/qt/AccessibleNames.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ControlProc.h"
@@ -124,7 +123,7 @@ QWidget* MakeComboBox(const ControlTemplate& control, QWidget* parent, int dropp
   }
   combo->SetDroppedHeight(droppedHeight);
   QObject::connect(combo, &QComboBox::activated, combo,
-                   [combo] { NotifyCommandAfterPopup(WindowOfWidget(combo), CBN_SELCHANGE); });
+                   [combo] { NotifyCommand(WindowOfWidget(combo), CBN_SELCHANGE); });
   return combo;
 }
 
@@ -266,7 +265,6 @@ std::unique_ptr<HWND__> MakeDialogWindow(CWnd& object, const DialogTemplate& dia
   auto dialog = std::make_unique<HWND__>();
   dialog->kind = WindowKind::Dialog;
   dialog->style = dialogTemplate.style;
-  dialog->exStyle = dialogTemplate.exStyle;
   dialog->object = &object;
   dialog->modal = modal;
 
@@ -299,7 +297,6 @@ void AddControls(HWND__& dialog, const DialogTemplate& dialogTemplate) {
     window->kind = KindOf(control);
     window->id = control.id;
     window->style = control.style;
-    window->exStyle = control.exStyle;
     window->parent = &dialog;
     window->index = i;
     if (i == 0 || Has(control.style, WS_GROUP)) groupFirst = i;
@@ -360,7 +357,8 @@ void SetTabOrder(const HWND__& dialog) {
 
 }  // namespace
 
-HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal) {
+HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal,
+                 const SpokenHeaders& spokenHeaders) {
   HWND__* ownerWindow = Live(owner);
   QWidget* ownerWidget = ownerWindow != nullptr ? ownerWindow->widget.data() : nullptr;
   // WS_EX_APPWINDOW: a window of its own, with a task-bar entry; otherwise a window of its owner's.
@@ -369,8 +367,7 @@ HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner,
   std::unique_ptr<HWND__> dialog = MakeDialogWindow(object, dialogTemplate, parent, modal);
   AddControls(*dialog, dialogTemplate);
   GroupRadioButtons(*dialog);
-  InstallAccessibleComboBox();
-  NameControls(*dialog, dialogTemplate);
+  NameControls(*dialog, dialogTemplate, spokenHeaders);
   SetStaticTexts(*dialog, dialogTemplate);
   StackFramesAndTexts(*dialog);
   SetTabOrder(*dialog);

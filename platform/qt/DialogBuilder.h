@@ -1,6 +1,7 @@
 // Builds a dialog's window and controls from its template.
 #pragma once
 
+#include "platform/Dialog.h"
 #include "platform/WinTypes.h"
 #include "platform/rc/ResourceTemplate.h"
 
@@ -10,6 +11,7 @@ namespace platform {
 
 // The dialog window with every control of the template, in creation order, not yet shown.
 // `owner` (may be null) is the window the dialog belongs to.
-HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal);
+HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal,
+                 const SpokenHeaders& spokenHeaders);
 
 }  // namespace platform

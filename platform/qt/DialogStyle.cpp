@@ -63,8 +63,8 @@ class DialogStyle : public QProxyStyle {
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget) const override {
-    // A dialog of sixteen rows shows fifty combo boxes and seventeen trackbars in a handful of looks; the
-    // desktop style draws each with antialiased curves, which made up most of the first paint's work.
+    // A dialog with many rows shows dozens of combo boxes and trackbars in a handful of looks; the desktop
+    // style draws each with antialiased curves, which made up most of a first paint's work.
     const bool cached = control == CC_ComboBox || control == CC_Slider;
     if (!cached || option == nullptr || painter == nullptr || option->rect.isEmpty()) {
       QProxyStyle::drawComplexControl(control, option, painter, widget);

@@ -80,7 +80,8 @@ const QIcon& WholeIcon(HICON__& icon) {
 
 void ApplyWindowIcons(HWND__& dialog) {
   QIcon icon;
-  for (HICON source : {dialog.bigIcon, dialog.smallIcon}) {
+  // The same icon is often set as both; its images are taken once.
+  for (HICON source : {dialog.bigIcon, dialog.smallIcon != dialog.bigIcon ? dialog.smallIcon : nullptr}) {
     if (source == nullptr) continue;
     const QIcon& images = dialog.painted ? WholeIcon(*source) : source->own;
     for (const QSize& size : images.availableSizes()) icon.addPixmap(images.pixmap(size));

@@ -1,7 +1,6 @@
 // Message boxes on Qt: the type's buttons and icon, modal over the active window (or the main window).
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include "platform/WinApp.h"
 #include "platform/qt/Window.h"

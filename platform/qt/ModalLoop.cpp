@@ -14,8 +14,9 @@
 
 namespace platform {
 
-HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal) {
-  return BuildDialog(object, dialogTemplate, owner, modal);
+HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal,
+                        const SpokenHeaders& spokenHeaders) {
+  return BuildDialog(object, dialogTemplate, owner, modal, spokenHeaders);
 }
 
 bool DialogEnded(HWND hwnd) {

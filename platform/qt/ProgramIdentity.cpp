@@ -39,7 +39,7 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv) {
   if (!anyOption) return std::nullopt;
 
   // The parser wants an application object for the program's name; a core one needs no display. It gets
-  // only the name, so that the usage line reads "Velmora" however the program was started.
+  // only the name, so that the usage line names the executable file however the program was started.
   std::string name = ExecutableName();
   int coreArgc = 1;
   char* coreArgv[] = {name.data(), nullptr};

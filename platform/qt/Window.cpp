@@ -64,14 +64,28 @@ CWnd* ObjectOf(HWND__* window) {
   return window->wrapper.get();
 }
 
+namespace {
+
+// A handler may run a modal loop or destroy the dialog; neither may happen under a popup's own code (a combo's
+// list, a menu), so what a control reports while a popup handles an event reaches the dialog once it has finished.
+bool DeferredFromPopup(HWND__* control, void (*notify)(HWND__*, UINT), UINT code) {
+  if (!DeliveringToPopup()) return false;
+  PostToWindow(control->widget.data(), [notify, code](HWND__* window) { notify(window, code); });
+  return true;
+}
+
+}  // namespace
+
 void NotifyCommand(HWND__* control, UINT code) {
   if (control == nullptr || Live(control->parent) == nullptr) return;
+  if (DeferredFromPopup(control, NotifyCommand, code)) return;
   ::SendMessage(control->parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(control->id), static_cast<WORD>(code)),
                 reinterpret_cast<LPARAM>(control));
 }
 
 void NotifyHeader(HWND__* control, UINT code) {
   if (control == nullptr || Live(control->parent) == nullptr) return;
+  if (DeferredFromPopup(control, NotifyHeader, code)) return;
   NMHDR header;
   header.hwndFrom = control;
   header.idFrom = static_cast<UINT_PTR>(control->id);
@@ -87,16 +101,6 @@ void PostToWindow(QWidget* widget, std::function<void(HWND__* window)> deliver) 
         if (HWND__* window = WindowOfWidget(target.data())) deliver(window);
       },
       Qt::QueuedConnection);
-}
-
-void NotifyCommandAfterPopup(HWND__* control, UINT code) {
-  if (control == nullptr) return;
-  if (!DeliveringToPopup()) {
-    NotifyCommand(control, code);
-    return;
-  }
-  // A handler may run a modal loop or destroy the dialog; neither may happen under the popup's own code.
-  PostToWindow(control->widget.data(), [code](HWND__* window) { NotifyCommand(window, code); });
 }
 
 QString FromUtf8(const char* text) { return text == nullptr ? QString() : QString::fromUtf8(text); }

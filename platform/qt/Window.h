@@ -61,7 +61,6 @@ struct HWND__ {
   platform::WindowKind kind = platform::WindowKind::Other;
   int id = 0;  // control number; 0 for a dialog
   DWORD style = 0;
-  DWORD exStyle = 0;
   QPointer<QWidget> widget;
 
   HWND__* parent = nullptr;       // a control's dialog
@@ -102,16 +101,14 @@ void UntagWidget(QWidget* widget);
 // The C++ object answering for a window: bound member, the dialog's object, or a layer-owned wrapper.
 CWnd* ObjectOf(HWND__* window);
 
-// Sends WM_COMMAND (code, control number) or WM_NOTIFY for a control to its dialog.
+// Sends WM_COMMAND (code, control number) or WM_NOTIFY for a control to its dialog; while a popup (a combo's
+// list, a menu) handles an event, posts it instead, so that it arrives once the popup has finished.
 void NotifyCommand(HWND__* control, UINT code);
 void NotifyHeader(HWND__* control, UINT code);
 
 // Runs `deliver` with the window of `widget` once the event loop turns, if that window still exists then.
 // The widget, not the handle, is kept: a handle destroyed meanwhile must not reach a new window.
 void PostToWindow(QWidget* widget, std::function<void(HWND__* window)> deliver);
-// A choice made in a popup (a combo's list, a menu) reaches the dialog once the popup has closed and
-// finished with the event; outside a popup's event it is sent at once, as before.
-void NotifyCommandAfterPopup(HWND__* control, UINT code);
 
 QString FromUtf8(const char* text);
 std::string ToUtf8(const QString& text);

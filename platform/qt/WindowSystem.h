@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Dialog.h"
 #include "platform/WinTypes.h"
 
 class CDialog;
@@ -58,7 +59,8 @@ void DetachObject(HWND window, CWnd* object);
 void BindControl(HWND dialog, int id, CWnd& member);
 
 // Dialogs.
-HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal);
+HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal,
+                        const SpokenHeaders& spokenHeaders);
 bool DestroyDialogWindow(HWND dialog);
 bool DialogEnded(HWND dialog);
 // A modeless dialog is shown after OnInitDialog if its template says WS_VISIBLE and it has not ended.

@@ -19,7 +19,6 @@ class AccessibilityTest : public LayerTest {
   void SetUp() override { Open(IDD_NAMES); }
 
   platform::testing::AccessibleFacts Facts(int id) const { return DescribeAccessible(*dlg->GetDlgItem(id)); }
-
 };
 
 struct NamedControl {
@@ -29,8 +28,9 @@ struct NamedControl {
 };
 
 TEST_F(AccessibilityTest, GridControlsAreNamedByTheirRowLabelAndColumnHeader) {
-  // "Use" reads as "in use" after a row's name; "Level" and "Mode" read as written, in lower case. The edit
-  // column has no header over it and takes the nearest one beside, over the sliders; the first row has no check box.
+  // "Use" reads as the dialog asks ("in use") after a row's name; "Level" and "Mode" as written, in lower case.
+  // The edit column has no header over it and takes the nearest one beside, over the sliders; the first row has
+  // no check box.
   const NamedControl cases[] = {
       {IDC_NAMES_TOTAL_SLIDER, "Total level", "slider"}, {IDC_NAMES_TOTAL_EDIT, "Total level", "text"},
       {IDC_NAMES_TOTAL_MODE, "Total mode", "combo box"}, {IDC_NAMES_USE_1, "Row 1 in use", "check box"},

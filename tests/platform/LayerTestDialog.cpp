@@ -20,7 +20,9 @@ BEGIN_MESSAGE_MAP(CLayerTestDlg, CDialog)
   ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CLayerTestDlg::CLayerTestDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+CLayerTestDlg::CLayerTestDlg(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {
+  SetSpokenHeader("Use", "in use");
+}
 
 BOOL CLayerTestDlg::OnInitDialog() {
   CDialog::OnInitDialog();
