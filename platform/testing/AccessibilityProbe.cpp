@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "platform/qt/Window.h"
+#include "platform/testing/DriverSupport.h"
 
 namespace platform::testing {
 namespace {
@@ -36,16 +37,11 @@ std::string RoleName(QAccessible::Role role) {
   }
 }
 
-QWidget* WidgetOf(const CWnd& control) {
-  HWND__* window = Live(control.GetSafeHwnd());
-  return window != nullptr ? window->widget.data() : nullptr;
-}
-
 }  // namespace
 
 AccessibleFacts DescribeAccessible(const CWnd& control) {
   AccessibleFacts facts;
-  QWidget* widget = WidgetOf(control);
+  QWidget* widget = detail::WidgetOf(control);
   QAccessibleInterface* iface = widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
   if (iface == nullptr) return facts;
   facts.name = ToUtf8(iface->text(QAccessible::Name));
@@ -58,7 +54,7 @@ AccessibleFacts DescribeAccessible(const CWnd& control) {
 }
 
 std::string SelectAndCopy(const CWnd& control) {
-  QWidget* widget = WidgetOf(control);
+  QWidget* widget = detail::WidgetOf(control);
   if (widget == nullptr || widget->window()->windowHandle() == nullptr) return {};
   QWindow* window = widget->window()->windowHandle();
   const auto at = [&](int x) { return widget->mapTo(widget->window(), QPoint(x, widget->height() / 2)); };

@@ -22,9 +22,10 @@
 #include "platform/testing/DriverSupport.h"
 
 namespace platform::testing {
-namespace {
 
 using namespace detail;
+
+namespace {
 
 Qt::KeyboardModifiers QtModifiers(unsigned modifiers) {
   Qt::KeyboardModifiers result;
@@ -117,10 +118,8 @@ bool HasFocusIn(QWidget* widget) {
 
 }  // namespace
 
-using namespace detail;
-
 DialogDriver::DialogDriver(CDialog& dialog) : DialogView(dialog) {
-  QWidget* widget = DialogWidgetOf(dialog);
+  QWidget* widget = WidgetOf(dialog);
   if (widget == nullptr) {
     ADD_FAILURE() << "DialogDriver on a dialog that has no window";
     return;
@@ -142,7 +141,7 @@ void DialogDriver::RightClick(int id) {
     if (QWidget* widget = ControlWidget(m_dialog, id)) MouseClick(widget, widget->rect().center(), Qt::RightButton);
     return;
   }
-  QWidget* dialog = DialogWidgetOf(m_dialog);
+  QWidget* dialog = WidgetOf(m_dialog);
   if (dialog == nullptr) return;
   // A point of the background that no control covers (frames and texts let clicks through).
   for (int y = 2; y < dialog->height(); y += 3) {
@@ -243,7 +242,7 @@ void DialogDriver::WheelSlider(int id, int steps) {
 }
 
 void DialogDriver::ClickCloseBox() {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
+  QWidget* dialog = WidgetOf(m_dialog);
   if (dialog == nullptr) return;
   dialog->windowHandle()->close();
   LetTheLoopTurn();
@@ -275,7 +274,7 @@ std::vector<std::string> DialogDriver::SystemMenuTexts() {
   QMenu* menu = OpenSystemMenu(*this);
   if (menu == nullptr) return texts;
   for (QAction* action : menu->actions())
-    texts.push_back(action->isSeparator() ? std::string() : detail::ToUtf8(action->text()));
+    texts.push_back(action->isSeparator() ? std::string() : ToUtf8(action->text()));
   CloseMenu(menu);
   return texts;
 }
@@ -346,7 +345,7 @@ bool DialogDriver::PasteText(int id, const std::string& text) {
 }
 
 void DialogDriver::PressKey(int id, int virtualKey, unsigned modifiers) {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
+  QWidget* dialog = WidgetOf(m_dialog);
   if (dialog == nullptr) return;
   if (id != 0) {
     QWidget* widget = ControlWidget(m_dialog, id);
@@ -363,14 +362,14 @@ void DialogDriver::PressKey(int id, int virtualKey, unsigned modifiers) {
 }
 
 void DialogDriver::Minimize() {
-  if (QWidget* dialog = DialogWidgetOf(m_dialog)) {
+  if (QWidget* dialog = WidgetOf(m_dialog)) {
     dialog->windowHandle()->showMinimized();
     QApplication::processEvents();
   }
 }
 
 void DialogDriver::Restore() {
-  if (QWidget* dialog = DialogWidgetOf(m_dialog)) {
+  if (QWidget* dialog = WidgetOf(m_dialog)) {
     dialog->windowHandle()->showNormal();
     QApplication::processEvents();
   }

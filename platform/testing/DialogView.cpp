@@ -16,9 +16,10 @@
 #include "platform/testing/DriverSupport.h"
 
 namespace platform::testing {
-namespace {
 
 using namespace detail;
+
+namespace {
 
 // Where a label draws its text within its contents, by its alignment: as wide as the text advances.
 QRect LabelInk(const QLabel* label) {
@@ -34,8 +35,6 @@ QRect ButtonInk(const QAbstractButton* button) {
 }
 
 }  // namespace
-
-using namespace detail;
 
 bool DialogView::IsChecked(int id) const { return CheckState(id) == BST_CHECKED; }
 
@@ -56,8 +55,8 @@ bool DialogView::IsVisible(int id) const {
 
 std::string DialogView::Text(int id) const {
   if (id == 0) {
-    QWidget* dialog = DialogWidgetOf(m_dialog);
-    return dialog != nullptr ? detail::ToUtf8(dialog->windowTitle()) : std::string();
+    QWidget* dialog = WidgetOf(m_dialog);
+    return dialog != nullptr ? ToUtf8(dialog->windowTitle()) : std::string();
   }
   HWND__* control = ControlWindow(m_dialog, id);
   if (control == nullptr) return std::string();
@@ -72,7 +71,7 @@ std::vector<std::string> DialogView::StaticTexts() const {
   std::vector<std::string> texts;
   if (HWND__* dialog = DialogWindow(m_dialog)) {
     for (const auto& child : dialog->children) {
-      if (child->kind == WindowKind::Static) texts.push_back(detail::ToUtf8(child->text));
+      if (child->kind == WindowKind::Static) texts.push_back(ToUtf8(child->text));
     }
   }
   return texts;
@@ -86,7 +85,7 @@ int DialogView::CurSel(int id) const {
 std::vector<std::string> DialogView::Items(int id) const {
   std::vector<std::string> items;
   if (auto* combo = ControlAs<QComboBox>(m_dialog, id)) {
-    for (int i = 0; i < combo->count(); ++i) items.push_back(detail::ToUtf8(combo->itemText(i)));
+    for (int i = 0; i < combo->count(); ++i) items.push_back(ToUtf8(combo->itemText(i)));
   }
   return items;
 }
@@ -122,12 +121,12 @@ std::vector<DialogView::TextPlace> DialogView::TextPlaces() const {
     TextPlace place;
     place.id = child->id;
     place.place = ToRect(widget->geometry());
-    place.toolTip = detail::ToUtf8(widget->toolTip());
+    place.toolTip = ToUtf8(widget->toolTip());
     QRect ink;
     if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && child->kind == WindowKind::Static) {
       if (label->text().isEmpty()) continue;
       place.kind = "static";
-      place.shown = detail::ToUtf8(label->text());
+      place.shown = ToUtf8(label->text());
       ink = LabelInk(label);
       place.cut = !label->toolTip().isEmpty();
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -135,14 +134,14 @@ std::vector<DialogView::TextPlace> DialogView::TextPlaces() const {
       place.kind = child->kind == WindowKind::CheckBox      ? "check"
                    : child->kind == WindowKind::RadioButton ? "radio"
                                                             : "button";
-      place.shown = detail::ToUtf8(button->text());
+      place.shown = ToUtf8(button->text());
       ink = child->kind == WindowKind::PushButton
                 ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                       button->fontMetrics().size(Qt::TextShowMnemonic, button->text()), button->rect())
                 : ButtonInk(button);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
       place.kind = "group";
-      place.shown = detail::ToUtf8(group->title());
+      place.shown = ToUtf8(group->title());
       ink = QRect(QPoint(0, 0),
                   QSize(group->fontMetrics().horizontalAdvance(group->title()), group->fontMetrics().height()));
     } else {
@@ -179,17 +178,17 @@ RECT DialogView::ControlRect(int id) const {
 }
 
 RECT DialogView::ClientRect() const {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
+  QWidget* dialog = WidgetOf(m_dialog);
   return dialog != nullptr ? ToRect(dialog->rect()) : RECT{};
 }
 
 bool DialogView::IsResizable() const {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
+  QWidget* dialog = WidgetOf(m_dialog);
   return dialog != nullptr && dialog->minimumSize() != dialog->maximumSize();
 }
 
 bool DialogView::IsOpen() const {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
+  QWidget* dialog = WidgetOf(m_dialog);
   return dialog != nullptr && dialog->isVisible();
 }
 
@@ -204,19 +203,19 @@ INT_PTR DialogView::EndCode() const {
 }
 
 bool DialogView::Screenshot(const std::string& path) const {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
+  QWidget* dialog = WidgetOf(m_dialog);
   return dialog != nullptr && dialog->grab().save(QString::fromStdString(path), "PNG");
 }
 
 unsigned DialogView::PixelColor(int x, int y) const {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
+  QWidget* dialog = WidgetOf(m_dialog);
   if (dialog == nullptr) return 0;
   const QImage image = dialog->grab().toImage();
   return image.valid(x, y) ? static_cast<unsigned>(image.pixel(x, y)) & 0xFFFFFFu : 0;
 }
 
 bool DialogView::HasWindowIcon() const {
-  QWidget* dialog = DialogWidgetOf(m_dialog);
+  QWidget* dialog = WidgetOf(m_dialog);
   return dialog != nullptr && !dialog->windowIcon().isNull();
 }
 

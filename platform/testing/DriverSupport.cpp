@@ -13,9 +13,9 @@ namespace platform::testing::detail {
 
 HWND__* DialogWindow(const CDialog& dialog) { return Live(dialog.GetSafeHwnd()); }
 
-QWidget* DialogWidgetOf(const CDialog& dialog) {
-  HWND__* window = DialogWindow(dialog);
-  return window != nullptr ? window->widget.data() : nullptr;
+QWidget* WidgetOf(const CWnd& window) {
+  HWND__* live = Live(window.GetSafeHwnd());
+  return live != nullptr ? live->widget.data() : nullptr;
 }
 
 HWND__* ControlWindow(const CDialog& dialog, int id) {
@@ -86,7 +86,5 @@ void CloseMenu(QMenu* menu) { QTest::keyClick(menu->windowHandle(), Qt::Key_Esca
 RECT ToRect(const QRect& rect) {
   return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
-
-std::string ToUtf8(const QString& text) { return platform::ToUtf8(text); }
 
 }  // namespace platform::testing::detail

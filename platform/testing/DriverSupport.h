@@ -18,7 +18,8 @@ class QWindow;
 namespace platform::testing::detail {
 
 HWND__* DialogWindow(const CDialog& dialog);
-QWidget* DialogWidgetOf(const CDialog& dialog);
+// The widget of any window of ours (a dialog or a control); null if it has none.
+QWidget* WidgetOf(const CWnd& window);
 // The control's window and widget; a failure of the test if the dialog has no such control.
 HWND__* ControlWindow(const CDialog& dialog, int id);
 QWidget* ControlWidget(const CDialog& dialog, int id);
@@ -49,6 +50,5 @@ QMenu* OpenSystemMenuPopup();
 void CloseMenu(QMenu* menu);
 
 RECT ToRect(const QRect& rect);
-std::string ToUtf8(const QString& text);
 
 }  // namespace platform::testing::detail

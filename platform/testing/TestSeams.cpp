@@ -56,8 +56,7 @@ bool SystemMenuExists() {
 
 std::string HighlightedSystemMenuItem() {
   QMenu* menu = OpenSystemMenuPopup();
-  return menu != nullptr && menu->activeAction() != nullptr ? detail::ToUtf8(menu->activeAction()->text())
-                                                            : std::string();
+  return menu != nullptr && menu->activeAction() != nullptr ? ToUtf8(menu->activeAction()->text()) : std::string();
 }
 
 void OnNextModal(std::function<void(DialogDriver&)> action) { PendingModalActions().push_back(std::move(action)); }
@@ -73,8 +72,8 @@ MessageBoxSeen WatchRealMessageBox(const std::function<int()>& open) {
     watch.stop();
     seen.shown = true;
     seen.modal = box->isModal();
-    seen.text = detail::ToUtf8(box->text());
-    seen.caption = detail::ToUtf8(box->windowTitle());
+    seen.text = ToUtf8(box->text());
+    seen.caption = ToUtf8(box->windowTitle());
     switch (box->icon()) {
       case QMessageBox::Warning:
         seen.icon = "warning";
@@ -92,7 +91,7 @@ MessageBoxSeen WatchRealMessageBox(const std::function<int()>& open) {
         seen.icon = "none";
         break;
     }
-    for (QAbstractButton* button : box->buttons()) seen.buttons.push_back(detail::ToUtf8(button->text()));
+    for (QAbstractButton* button : box->buttons()) seen.buttons.push_back(ToUtf8(button->text()));
     QAbstractButton* first = box->buttons().front();
     QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, first->mapTo(box, first->rect().center()));
     if (box->isVisible()) {
@@ -107,7 +106,7 @@ MessageBoxSeen WatchRealMessageBox(const std::function<int()>& open) {
   return seen;
 }
 
-std::string HelpWindowText() { return detail::ToUtf8(platform::HelpWindowText()); }
+std::string HelpWindowText() { return ToUtf8(platform::HelpWindowText()); }
 
 void CloseHelpWindow() { platform::CloseHelpWindow(); }
 
@@ -150,7 +149,7 @@ void InstallTestFallbacks() {
     }
     // The action arrives as a user's input does: from inside the dialog's running loop, once that loop has
     // delivered what was pending (posted messages, deferred deletions).
-    QPointer<QWidget> widget = DialogWidgetOf(dialog);
+    QPointer<QWidget> widget = WidgetOf(dialog);
     AfterPendingEvents([widget] { RunModalAction(widget); });
   });
   SetMessageBoxHook([](const std::string& text, const std::string&, UINT) {

@@ -5,14 +5,14 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/qt/Window.h"
+#include "platform/testing/DriverSupport.h"
 
 namespace platform::testing {
 namespace {
 
 QIcon IconOf(const CWnd& window) {
-  HWND__* live = Live(window.GetSafeHwnd());
-  return live != nullptr && live->widget != nullptr ? live->widget->windowIcon() : QIcon();
+  const QWidget* widget = detail::WidgetOf(window);
+  return widget != nullptr ? widget->windowIcon() : QIcon();
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST_F(DialogLayoutTest, WindowIconGetsTheLargerImagesOnlyAfterItsFirstFrame) {
   EXPECT_EQ(platform::testing::WindowIconSizes(fresh), (std::vector<int>{16, 32})) << "before the first frame";
 
   const DialogDriver shown(fresh);  // shows the dialog and waits until it is drawn
-  DialogDriver::ProcessEvents();
+  ProcessEvents();
   EXPECT_EQ(platform::testing::WindowIconSizes(fresh), (std::vector<int>{16, 32, 64})) << "after the first frame";
   EXPECT_EQ(platform::testing::WindowIconCentre(fresh, 64), kIconGreen);
   fresh.DestroyWindow();
