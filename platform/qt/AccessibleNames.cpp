@@ -190,7 +190,7 @@ void NameControls(HWND__& dialog, const DialogTemplate& dialogTemplate, const Sp
     place.bottom = place.top + window->templateRect.height();
     if (window->kind == WindowKind::Static) {
       const QString text = FromUtf8(control.text.c_str());
-      place.label = ((control.style & SS_NOPREFIX) != 0 ? text : StripMnemonics(text)).trimmed();
+      place.label = ShownText(text, control.style).trimmed();
     }
     places.push_back(place);
   }

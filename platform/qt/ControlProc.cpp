@@ -70,7 +70,7 @@ void SetStaticText(HWND__* window, const QString& text) {
   // it as its label; Qt then reads '&' as a mark, so a text shown as it stands has its '&' doubled.
   HWND__* named = Live(window->labels);
   QWidget* buddy = mnemonicTarget != nullptr ? mnemonicTarget : named != nullptr ? named->widget.data() : nullptr;
-  const QString plain = literal ? text : StripMnemonics(text);
+  const QString plain = ShownText(text, window->style);
   label->setBuddy(buddy);
   const QString display = buddy == nullptr            ? plain
                           : mnemonicTarget != nullptr ? text
@@ -432,6 +432,8 @@ LRESULT ControlProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) 
   }
   return 0;
 }
+
+QString ShownText(const QString& text, DWORD style) { return (style & SS_NOPREFIX) != 0 ? text : StripMnemonics(text); }
 
 LRESULT DialogProc(HWND__* dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (dialog == nullptr || dialog->widget == nullptr) return 0;

@@ -18,5 +18,7 @@ void SelectTypedItem(HWND__* combo, const QString& text);
 
 // "&x" shows as an underlined x and "&&" as "&": the text as it shows without the marks.
 QString StripMnemonics(const QString& text);
+// A static's text as it shows: as it stands with SS_NOPREFIX, otherwise without its mnemonic marks.
+QString ShownText(const QString& text, DWORD style);
 
 }  // namespace platform

@@ -1,5 +1,4 @@
-// Dialog construction from a template: window flags, font, geometry, controls with their styles.
-#include "platform/qt/DialogBuilder.h"
+// Dialog construction from a template (CreateDialogWindow): window flags, font, geometry, controls with their styles.
 
 #include <QButtonGroup>
 #include <QEventLoop>
@@ -22,6 +21,7 @@
 #include "platform/qt/TextFit.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
+#include "platform/qt/WindowSystem.h"
 
 namespace platform {
 namespace {
@@ -357,8 +357,8 @@ void SetTabOrder(const HWND__& dialog) {
 
 }  // namespace
 
-HWND BuildDialog(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal,
-                 const SpokenHeaders& spokenHeaders) {
+HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal,
+                        const SpokenHeaders& spokenHeaders) {
   HWND__* ownerWindow = Live(owner);
   QWidget* ownerWidget = ownerWindow != nullptr ? ownerWindow->widget.data() : nullptr;
   // WS_EX_APPWINDOW: a window of its own, with a task-bar entry; otherwise a window of its owner's.

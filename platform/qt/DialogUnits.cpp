@@ -1,10 +1,13 @@
-// Dialog font choice and the conversion of dialog units to pixels.
+// Dialog font choice and the conversion of dialog units to pixels (MapDialogUnits among them).
 #include "platform/qt/DialogUnits.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cstdint>
+
+#include "platform/qt/Window.h"
+#include "platform/qt/WindowSystem.h"
 
 namespace platform {
 
@@ -40,6 +43,16 @@ int MulDiv(int a, int b, int c) {
 
 QRect DluRectToPixels(int x, int y, int cx, int cy, BaseUnits base) {
   return QRect(DluToPixelsX(x, base), DluToPixelsY(y, base), DluToPixelsX(cx, base), DluToPixelsY(cy, base));
+}
+
+void MapDialogUnits(HWND hwnd, RECT& rect) {
+  HWND__* dialog = Live(hwnd);
+  if (dialog == nullptr) return;
+  const BaseUnits base{dialog->baseUnitX, dialog->baseUnitY};
+  rect.left = DluToPixelsX(rect.left, base);
+  rect.right = DluToPixelsX(rect.right, base);
+  rect.top = DluToPixelsY(rect.top, base);
+  rect.bottom = DluToPixelsY(rect.bottom, base);
 }
 
 }  // namespace platform

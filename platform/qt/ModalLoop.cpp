@@ -1,4 +1,4 @@
-// Dialogs on Qt: building one for its object, showing it modelessly, the modal loop on a QEventLoop, ending.
+// Dialogs on Qt: showing one modelessly, the modal loop on a QEventLoop, ending.
 #include "platform/qt/ModalLoop.h"
 
 #include <QEventLoop>
@@ -6,18 +6,11 @@
 #include <QTimer>
 
 #include "platform/Dialog.h"
-#include "platform/qt/DialogBuilder.h"
-#include "platform/qt/DialogUnits.h"
 #include "platform/qt/Hooks.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowSystem.h"
 
 namespace platform {
-
-HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal,
-                        const SpokenHeaders& spokenHeaders) {
-  return BuildDialog(object, dialogTemplate, owner, modal, spokenHeaders);
-}
 
 bool DialogEnded(HWND hwnd) {
   HWND__* dialog = Live(hwnd);
@@ -68,16 +61,6 @@ void EndDialogWindow(HWND hwnd, int result) {
   } else if (!dialog->modal) {
     dialog->widget->hide();
   }
-}
-
-void MapDialogUnits(HWND hwnd, RECT& rect) {
-  HWND__* dialog = Live(hwnd);
-  if (dialog == nullptr) return;
-  const BaseUnits base{dialog->baseUnitX, dialog->baseUnitY};
-  rect.left = DluToPixelsX(rect.left, base);
-  rect.right = DluToPixelsX(rect.right, base);
-  rect.top = DluToPixelsY(rect.top, base);
-  rect.bottom = DluToPixelsY(rect.bottom, base);
 }
 
 }  // namespace platform

@@ -15,8 +15,6 @@
 namespace platform {
 namespace {
 
-bool Has(DWORD style, DWORD flag) { return (style & flag) == flag; }
-
 bool IsTextStatic(const ControlTemplate& control) {
   if (!EqualsIgnoreCase(control.windowClass, "Static")) return false;
   const DWORD type = control.style & SS_TYPEMASK;
@@ -30,8 +28,7 @@ int NeededWidth(const ControlTemplate& control, const QFontMetrics& metrics, int
   if (IsTextStatic(control)) {
     // Multi-line places wrap their text instead.
     if (DluToPixelsY(control.cy, base) >= 2 * lineHeight) return 0;
-    const QString shown = Has(control.style, SS_NOPREFIX) ? text : StripMnemonics(text);
-    return metrics.horizontalAdvance(shown);
+    return metrics.horizontalAdvance(ShownText(text, control.style));
   }
   if (!EqualsIgnoreCase(control.windowClass, "Button")) return 0;
   const DWORD type = control.style & BS_TYPEMASK;

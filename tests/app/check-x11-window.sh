@@ -10,6 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 displayfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
 tries=0
 until [ -s "$displayfile" ]; do
   tries=$((tries + 1))

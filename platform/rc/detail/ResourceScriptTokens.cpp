@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/rc/ResourceScript.h"
+#include "platform/rc/ResourceTemplate.h"
 
 namespace platform {
 namespace {
@@ -240,14 +241,7 @@ class LineLexer {
 }  // namespace
 
 bool IsKeyword(const ScriptToken& token, std::string_view keyword) {
-  if (token.kind != ScriptToken::Kind::Name || token.text.size() != keyword.size()) return false;
-  for (std::size_t i = 0; i < keyword.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(token.text[i])) !=
-        std::toupper(static_cast<unsigned char>(keyword[i]))) {
-      return false;
-    }
-  }
-  return true;
+  return token.kind == ScriptToken::Kind::Name && EqualsIgnoreCase(token.text, keyword);
 }
 
 bool IsPunct(const ScriptToken& token, std::string_view punct) {
