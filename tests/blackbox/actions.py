@@ -19,6 +19,12 @@ class User:
     def click(self, node):
         self.xi.click(*centre(node))
 
+    def end_with_ok(self):
+        """Clicks OK, which ends the program; its exit status."""
+        self.program.exit_expected = True
+        self.click(self.program.button("OK"))
+        return self.program.wait_exit()
+
     def toggle_use(self, row):
         box = self.program.use_box(row)
         before = self.program.checked(box)

@@ -30,10 +30,11 @@ class Oracle:
             line = line.rstrip("\n")
             if line == "end":
                 break
-            key, _, value = line.partition(":") if ":" in line.split(" ")[0] else (line.split(" ")[0], "", "")
             if line.startswith("share "):
                 answer["shares"] = [None] + [int(v) for v in line.split()[1:]]
-            elif key == "error":
+                continue
+            key, _, value = line.partition(":")
+            if key == "error":
                 raise ValueError("the oracle refused the request: " + value)
             elif key == "message":
                 answer["message"] = value

@@ -42,12 +42,6 @@ def still_working(user):
     user.toggle_use(1)
 
 
-def end_with_ok(user):
-    user.program.exit_expected = True
-    user.click(user.program.button("OK"))
-    return user.program.wait_exit()
-
-
 @pytest.mark.parametrize("open_about", [about_from_background, about_from_menu_key], ids=["background", "menu_key"])
 def test_about_box_opens_and_closes_twice(start, xi, open_about):
     program = start()
@@ -55,7 +49,7 @@ def test_about_box_opens_and_closes_twice(start, xi, open_about):
     for way in ("button", "escape"):
         open_about(user, way)
         still_working(user)
-    assert end_with_ok(user) == 0
+    assert user.end_with_ok() == 0
 
 
 @pytest.mark.memcheck
@@ -66,9 +60,8 @@ def test_about_box_from_both_menus_under_memcheck(start, xi):
                             (about_from_background, "escape")):
         open_about(user, way)
         still_working(user)
-    assert end_with_ok(user) == 0
-    errors, log = program.memcheck_errors()
-    assert not errors, "memcheck found %s errors:\n%s" % (errors, log[-6000:])
+    assert user.end_with_ok() == 0
+    program.expect_memcheck_clean()
 
 
 def test_window_menu_holds_move_and_close_then_the_about_item(start, xi):

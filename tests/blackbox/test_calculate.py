@@ -10,11 +10,8 @@ PER_DAY, REC_TIME, HDD_SIZE = "Recording Size per Day :", "Available Rec. Time :
 
 
 def end_with_ok(program, user):
-    program.exit_expected = True
-    user.click(program.button("OK"))
-    assert program.wait_exit() == 0
-    errors, log = program.memcheck_errors()
-    assert not errors, "memcheck found %s errors:\n%s" % (errors, log[-6000:])
+    assert user.end_with_ok() == 0
+    program.expect_memcheck_clean()
 
 
 def set_up_worked_example(user):

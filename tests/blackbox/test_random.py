@@ -9,6 +9,7 @@ import pytest
 
 from actions import User
 from oracle import Oracle
+from velmora import row_name
 from xinput import BUTTON_MIDDLE
 
 pytestmark = pytest.mark.random
@@ -86,26 +87,26 @@ class RandomRun:
         slider = self.program.slider(row)
         target = self.rng.randint(1, int(slider.queryValue().maximumValue))
         self.user.drag_slider(slider, target)
-        return Step("drag %s's slider toward %d" % (_name(row), target), slider_row=row, released=True)
+        return Step("drag %s's slider toward %d" % (row_name(row), target), slider_row=row, released=True)
 
     def click_slider(self):
         row = self.rng.choice(self.slider_rows())
         fraction = round(self.rng.random(), 2)
         self.user.click_channel(self.program.slider(row), fraction)
-        return Step("click %s's slider at %.2f of its length" % (_name(row), fraction), slider_row=row,
+        return Step("click %s's slider at %.2f of its length" % (row_name(row), fraction), slider_row=row,
                     released=True)
 
     def middle_click_slider(self):
         row = self.rng.choice(self.slider_rows())
         fraction = round(self.rng.random(), 2)
         self.user.click_channel(self.program.slider(row), fraction, BUTTON_MIDDLE)
-        return Step("middle-click %s's slider at %.2f" % (_name(row), fraction), slider_row=row)
+        return Step("middle-click %s's slider at %.2f" % (row_name(row), fraction), slider_row=row)
 
     def wheel_slider(self):
         row = self.rng.choice(self.slider_rows())
         notches = self.rng.choice([-3, -2, -1, 1, 2, 3])
         self.user.wheel(self.program.slider(row), notches)
-        return Step("turn the wheel %+d over %s's slider" % (notches, _name(row)), slider_row=row)
+        return Step("turn the wheel %+d over %s's slider" % (notches, row_name(row)), slider_row=row)
 
     def key_on_slider(self):
         """A click on the handle gives the slider the focus (and is itself a pointer action), then a key."""
@@ -114,7 +115,7 @@ class RandomRun:
         key = self.rng.choice(SLIDER_KEYS)
         self.user.drag_slider(slider, self.program.value(slider))
         self.xi.key(key)
-        return Step("press %s on %s's slider" % (key, _name(row)), slider_row=row, released=True)
+        return Step("press %s on %s's slider" % (key, row_name(row)), slider_row=row, released=True)
 
     def enabled_combos(self):
         rows = [0] + self.used_rows()
@@ -129,15 +130,15 @@ class RandomRun:
         if how == "click" and shown:
             text, point = self.rng.choice(shown)
             self.xi.click(*point)
-            what = "pick %s from %s's %s list" % (text, _name(row), column)
+            what = "pick %s from %s's %s list" % (text, row_name(row), column)
         elif how == "keys":
             key = self.rng.choice(["Down", "Up", "End", "Home"])
             self.xi.key(key)
             self.xi.key("Return")
-            what = "open %s's %s list, %s, Enter" % (_name(row), column, key)
+            what = "open %s's %s list, %s, Enter" % (row_name(row), column, key)
         else:
             self.xi.key("Escape")
-            what = "open and close %s's %s list" % (_name(row), column)
+            what = "open and close %s's %s list" % (row_name(row), column)
         self.user.wait(lambda: not self.program.list_open(combo), what="the list to close")
         return Step(what)
 
@@ -145,7 +146,7 @@ class RandomRun:
         row, column = self.rng.choice(self.enabled_combos())
         notches = self.rng.choice([-1, 1])
         self.user.wheel(self.program.combo(row, column), notches)
-        return Step("turn the wheel %+d over %s's %s" % (notches, _name(row), column))
+        return Step("turn the wheel %+d over %s's %s" % (notches, row_name(row), column))
 
     def digits(self, most):
         return "".join(self.rng.choice("0123456789") for _ in range(self.rng.randint(0, most)))
@@ -154,7 +155,7 @@ class RandomRun:
         row = self.rng.choice(self.slider_rows())
         text = self.digits(2)
         self.user.type_into(self.program.frame_edit(row), text)
-        return Step("type %r into %s's frame edit" % (text, _name(row)), typed_row=row or None)
+        return Step("type %r into %s's frame edit" % (text, row_name(row)), typed_row=row or None)
 
     def type_field(self):
         fields = [("HDD Size :", 7), ("Month(s)", 3), ("Day(s)", 3)]
@@ -275,10 +276,6 @@ class RandomRun:
             assert state["results"] == self.results, "the results changed after %s" % step.text
         self.results = state["results"]
         self.state = state
-
-
-def _name(row):
-    return "All" if row == 0 else "Camera %d" % row
 
 
 def test_random_actions_keep_the_dialog_sound(start, xi):

@@ -48,7 +48,7 @@ POINTER_ACTIONS = [
     ("a middle-click at the left end", lambda user, s: user.middle_click(s, 0.02)),
     ("the wheel turned up three notches", lambda user, s: user.wheel(s, 3)),
     ("the wheel turned down one notch", lambda user, s: user.wheel(s, -1)),
-    ("a middle-click near the right end", lambda user, s: user.middle_click(s, 0.95)),
+    ("a middle-click nearer still to the right end", lambda user, s: user.middle_click(s, 0.95)),
 ]
 KEYS = ["Right", "Down", "Next", "End", "Left", "Up", "Prior", "Home", "End"]
 
@@ -143,8 +143,5 @@ def test_a_press_whose_release_a_message_box_takes_leaves_the_row_within_its_sha
     user.wait(lambda: program.message_box() is None, timeout=10, what="the message box to close")
     settle(user, 1)
     check_row(program, oracle, 1, "a held press released over a message box")
-    program.exit_expected = True
-    user.click(program.button("OK"))
-    assert program.wait_exit() == 0
-    errors, log = program.memcheck_errors()
-    assert not errors, "memcheck found %s errors:\n%s" % (errors, log[-6000:])
+    assert user.end_with_ok() == 0
+    program.expect_memcheck_clean()

@@ -189,13 +189,13 @@ class Velmora:
         return self.control("check box", "Camera %d in use" % row)
 
     def slider(self, row):
-        return self.control("slider", "%s frame rate" % _row_name(row))
+        return self.control("slider", "%s frame rate" % row_name(row))
 
     def frame_edit(self, row):
-        return self.control("text", "%s frame rate" % _row_name(row))
+        return self.control("text", "%s frame rate" % row_name(row))
 
     def combo(self, row, column):
-        return self.control("combo box", "%s %s" % (_row_name(row), column))
+        return self.control("combo box", "%s %s" % (row_name(row), column))
 
     def radio(self, name):
         return self.control("radio button", name)
@@ -309,6 +309,11 @@ class Velmora:
         count = int(re.search(r"ERROR SUMMARY: (\d+) errors", log).group(1))
         return count, log
 
+    def expect_memcheck_clean(self):
+        """Fails the scenario if memcheck reported any error (nothing to check without memcheck)."""
+        errors, log = self.memcheck_errors()
+        assert not errors, "memcheck found %s errors:\n%s" % (errors, log[-6000:])
+
     def close_files(self):
         self.popups.close()
         self._output.close()
@@ -318,7 +323,7 @@ class Velmora:
         return _read(self.output_path)
 
 
-def _row_name(row):
+def row_name(row):
     return "All" if row == 0 else "Camera %d" % row
 
 

@@ -14,10 +14,7 @@ class ControlMessageTest : public LayerTest {
 
   void TearDown() override {
     // Nothing the program's code did here may have reached a handler.
-    std::vector<std::string> handled;
-    for (const std::string& entry : dlg->log) {
-      if (entry != "paint") handled.push_back(entry);
-    }
+    const std::vector<std::string> handled = Handled(true);
     EXPECT_TRUE(handled.empty()) << "first notification: " << (handled.empty() ? "" : handled.front());
   }
 
