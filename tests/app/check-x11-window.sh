@@ -7,8 +7,10 @@ program=$1 entry=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # An X server of its own; it names a free display itself, so that tests running side by side never share one.
+# -noreset: the server would otherwise reset whenever its last client leaves (each xprop below), and a program
+# connecting during the reset is refused.
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 tries=0
