@@ -2,32 +2,27 @@
 #include "platform/qt/AccessibleComboBox.h"
 
 #include <QAbstractItemView>
-#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/ReadOnlyTextWidget.h"
 
 namespace platform {
 namespace {
 
-class AccessibleComboBox : public QAccessibleWidget {
+class AccessibleComboBox : public ReadOnlyTextWidget {
  public:
-  explicit AccessibleComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  explicit AccessibleComboBox(QComboBox* combo) : ReadOnlyTextWidget(combo, QAccessible::ComboBox) {}
 
+  // The shown entry is the value and the text; the name stays the one the combo was given.
   QString text(QAccessible::Text kind) const override {
-    const QString shown = Combo()->isEditable() ? Combo()->lineEdit()->text() : Combo()->currentText();
     switch (kind) {
       case QAccessible::Name: {
         const QString name = QAccessibleWidget::text(kind);
-        return name.isEmpty() ? shown : name;
+        return name.isEmpty() ? Shown() : name;
       }
       case QAccessible::Value:
-        return shown;
-      case QAccessible::Description: {
-        const QString description = QAccessibleWidget::text(kind);
-        return description.isEmpty() && !Combo()->accessibleName().isEmpty() ? shown : description;
-      }
+        return Shown();
       default:
         return QAccessibleWidget::text(kind);
     }
@@ -73,17 +68,19 @@ class AccessibleComboBox : public QAccessibleWidget {
     QAccessibleWidget::doAction(action);
   }
 
+ protected:
+  QString Shown() const override { return Combo()->currentText(); }
+  // A closed list's field shows its entry highlighted while it has the focus.
+  bool ShownSelected() const override {
+    return !Combo()->isEditable() && Combo()->hasFocus() && !Combo()->view()->isVisible();
+  }
+
  private:
   QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
-QAccessibleInterface* ComboBoxFactory(const QString&, QObject* object) {
-  if (auto* combo = dynamic_cast<ComboBoxWidget*>(object)) return new AccessibleComboBox(combo);
-  return nullptr;
-}
-
 }  // namespace
 
-void InstallAccessibleComboBox() { QAccessible::installFactory(ComboBoxFactory); }
+QAccessibleInterface* CreateAccessibleComboBox(QComboBox* combo) { return new AccessibleComboBox(combo); }
 
 }  // namespace platform

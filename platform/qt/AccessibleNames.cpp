@@ -69,8 +69,8 @@ class Layout {
   }
 
   // The label on the control's line, to its left if there is one, else to its right; with `adjacent`, only
-  // one with nothing between it and the control.
-  const Place* LabelOnLine(const Place& control, bool adjacent) const {
+  // one with nothing between it and the control; with `rightOnly`, only one to its right.
+  const Place* LabelOnLine(const Place& control, bool adjacent, bool rightOnly = false) const {
     const Place* best = nullptr;
     bool bestLeft = false;
     int bestGap = std::numeric_limits<int>::max();
@@ -79,6 +79,7 @@ class Layout {
       if (&label == &control || !OnSameLine(label, control)) continue;
       const bool left = label.CentreX() < control.left;
       if (!left && label.CentreX() <= control.right) continue;
+      if (left && rightOnly) continue;
       const int gap = HorizontalGap(label, control);
       if (adjacent && !Clear(label, control, left ? label.right : control.right, control.top,
                              left ? control.left : label.left, control.bottom)) {
@@ -211,6 +212,12 @@ void NameControls(HWND__& dialog, const DialogTemplate& dialogTemplate, const Sp
     if (own == nullptr) continue;
     if (!output) place.window->widget->setAccessibleName(own->label);
     if (own->window->labels == nullptr) own->window->labels = place.window;
+    // What follows a field on its line is its unit ("GByte"), which a screen reader gives after the name.
+    if (place.window->kind == WindowKind::Edit) {
+      if (const Place* unit = layout.LabelOnLine(place, true, true)) {
+        place.window->widget->setAccessibleDescription(unit->label);
+      }
+    }
   }
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/Wnd.h"
-#include "platform/qt/AccessibleComboBox.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/DialogStyle.h"
 #include "platform/qt/HelpWindow.h"
@@ -99,7 +99,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   // Modal loops are the program's own; closing a window never ends the application by itself.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(CreateDialogStyle());
-  InstallAccessibleComboBox();
+  InstallAccessibility();
   // A dialog's controls look the same whether its window is active or not, so activation repaints nothing.
   QPalette palette = QApplication::palette();
   for (int role = 0; role < QPalette::NColorRoles; ++role) {

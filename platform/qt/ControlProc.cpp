@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "platform/Wnd.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/Icons.h"
@@ -82,6 +83,8 @@ void SetStaticText(HWND__* window, const QString& text) {
   }
 }
 
+}  // namespace
+
 QString TextOf(const HWND__* window) {
   QWidget* widget = window->widget.data();
   switch (window->kind) {
@@ -106,6 +109,8 @@ QString TextOf(const HWND__* window) {
   }
   return QString();
 }
+
+namespace {
 
 // Replaces an editable combo's text or a list-only combo's selection, without any notification.
 void SetComboText(HWND__* window, QComboBox* combo, const QString& text) {
@@ -409,6 +414,7 @@ void SelectTypedItem(HWND__* combo, const QString& text) {
 
 LRESULT ControlProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window == nullptr || window->widget == nullptr) return 0;
+  const ProgramChange change(window, message);
   LRESULT result = 0;
   if (TextMessage(window, message, wParam, lParam, result)) return result;
   switch (window->kind) {

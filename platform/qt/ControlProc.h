@@ -13,6 +13,8 @@ LRESULT ControlProc(HWND__* control, UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT DialogProc(HWND__* dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // A check box's or radio button's caption that does not fit its place widens it.
 void FitCaption(HWND__& window);
+// A window's text as WM_GETTEXT gives it: a caption, an edit's or combo's text, a static's text as set.
+QString TextOf(const HWND__* window);
 // An editable combo's selection follows the typed text: the entry it equals, or none.
 void SelectTypedItem(HWND__* combo, const QString& text);
 

@@ -2,6 +2,7 @@
 #include "platform/qt/ControlWidgets.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -259,7 +260,26 @@ QValidator::State EditValidator::validate(QString& input, int&) const {
   return Acceptable;
 }
 
-ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {}
+ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    if (!hasFocus() || view()->isVisible()) return;
+    // Told as text put into the field, selected, which a screen reader speaks; the field is read afresh anyway.
+    QAccessibleTextInsertEvent event(this, 0, itemText(index));
+    QAccessible::updateAccessibility(&event);
+  });
+}
+
+void ComboBoxWidget::hidePopup() {
+  QComboBox::hidePopup();
+  // The list shows its current entry when it opens; closed, it has none, so no entry claims the focus. Not
+  // before the pick that closed it has been read from the list, which happens after the list is hidden.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!view()->isVisible() && view()->selectionModel() != nullptr) view()->selectionModel()->clearCurrentIndex();
+      },
+      Qt::QueuedConnection);
+}
 
 void ComboBoxWidget::showPopup() {
   // The visual-styles combo box shows at least this many entries before its list scrolls.

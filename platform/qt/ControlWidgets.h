@@ -109,12 +109,15 @@ class EditValidator : public QValidator {
 };
 
 // Combo box whose dropped list opens below the field, as high as the template says but showing at least
-// every entry up to 30 (the screen permitting).
+// every entry up to 30 (the screen permitting). An entry the user picks on the closed list (with the arrow keys
+// or the wheel) reaches assistive technology as new text in the field, which Qt's own combo box leaves unsaid;
+// the closed list keeps no entry as its current one.
 class ComboBoxWidget : public QComboBox {
  public:
   explicit ComboBoxWidget(QWidget* parent);
   void SetDroppedHeight(int pixels) { m_droppedHeight = pixels; }
   void showPopup() override;
+  void hidePopup() override;
 
  private:
   int m_droppedHeight = 0;

@@ -11,7 +11,9 @@
 
 #include "platform/Gdi.h"
 #include "platform/WinApp.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/AccessibleNames.h"
+#include "platform/qt/AccessibleTree.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
@@ -367,11 +369,13 @@ HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND
   std::unique_ptr<HWND__> dialog = MakeDialogWindow(object, dialogTemplate, parent, modal);
   AddControls(*dialog, dialogTemplate);
   GroupRadioButtons(*dialog);
+  GroupControls(*dialog);
   NameControls(*dialog, dialogTemplate, spokenHeaders);
   SetStaticTexts(*dialog, dialogTemplate);
   StackFramesAndTexts(*dialog);
   SetTabOrder(*dialog);
   PlaceDialog(*dialog->widget, parent);
+  RefreshAccessibleInterfaces(*dialog);
   return AdoptDialog(std::move(dialog));
 }
 

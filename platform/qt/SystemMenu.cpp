@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <memory>
 
 #include "platform/CString.h"
 #include "platform/Menu.h"
 #include "platform/Wnd.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/Window.h"
 
 namespace platform {
@@ -58,10 +60,19 @@ void ShowSystemMenu(HWND__* dialog, const QPoint& globalPos, bool fromKeyboard) 
     action->setEnabled((state & (MF_GRAYED | MF_DISABLED)) == 0);
     if (first == nullptr && action->isEnabled()) first = action;
   }
-  QObject::connect(popup, &QMenu::aboutToHide, popup, &QObject::deleteLater);
+  // Closed without a command, the menu leaves the focus where it was, which a screen reader is told again (a
+  // command chosen tells of itself). The choice is made before the loop turns.
+  auto chosen = std::make_shared<bool>(false);
+  QObject::connect(popup, &QMenu::aboutToHide, popup, [popup, chosen, owner = dialog->widget] {
+    popup->deleteLater();
+    PostToWindow(owner.data(), [chosen](HWND__* target) {
+      if (!*chosen) AnnounceFocus(target);
+    });
+  });
   // The command reaches the dialog once the menu has closed and finished with the click or key, as the
   // menu's own loop would have ended first: a handler may run a modal loop, in which the menu goes.
-  QObject::connect(popup, &QMenu::triggered, popup, [owner = dialog->widget](QAction* action) {
+  QObject::connect(popup, &QMenu::triggered, popup, [owner = dialog->widget, chosen](QAction* action) {
+    *chosen = true;
     const UINT command = action->data().toUInt();
     PostToWindow(owner.data(), [command](HWND__* target) { ::SendMessage(target, WM_SYSCOMMAND, command, 0); });
   });

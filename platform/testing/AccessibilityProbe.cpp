@@ -31,7 +31,9 @@ std::string RoleName(QAccessible::Role role) {
     case QAccessible::Button:
       return "push button";
     case QAccessible::Grouping:
-      return "grouping";
+      return "panel";
+    case QAccessible::Dialog:
+      return "dialog";
     default:
       return "role " + std::to_string(static_cast<int>(role));
   }
@@ -47,10 +49,43 @@ AccessibleFacts DescribeAccessible(const CWnd& control) {
   facts.name = ToUtf8(iface->text(QAccessible::Name));
   facts.description = ToUtf8(iface->text(QAccessible::Description));
   facts.role = RoleName(iface->role());
+  facts.value = ToUtf8(iface->text(QAccessible::Value));
+  if (QAccessibleTextInterface* text = iface->textInterface())
+    facts.text = ToUtf8(text->text(0, text->characterCount()));
+  facts.readOnly = iface->state().readOnly;
   for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
     facts.labelledBy.push_back(ToUtf8(label->text(QAccessible::Name)));
   }
+  if (QAccessibleInterface* parent = iface->parent()) {
+    facts.parentRole = RoleName(parent->role());
+    facts.parentName = ToUtf8(parent->text(QAccessible::Name));
+  }
   return facts;
+}
+
+std::vector<std::string> FocusedListEntries(const CWnd& combo) {
+  std::vector<std::string> focused;
+  QWidget* widget = detail::WidgetOf(combo);
+  QAccessibleInterface* iface = widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  QAccessibleInterface* list = iface != nullptr ? iface->child(0) : nullptr;
+  if (list == nullptr) return focused;
+  for (int i = 0; i < list->childCount(); ++i) {
+    QAccessibleInterface* entry = list->child(i);
+    if (entry != nullptr && entry->state().focused) focused.push_back(ToUtf8(entry->text(QAccessible::Name)));
+  }
+  return focused;
+}
+
+std::vector<std::string> AccessibleChildNames(const CWnd& window) {
+  std::vector<std::string> names;
+  QWidget* widget = detail::WidgetOf(window);
+  QAccessibleInterface* iface = widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  if (iface == nullptr) return names;
+  for (int i = 0; i < iface->childCount(); ++i) {
+    QAccessibleInterface* child = iface->child(i);
+    names.push_back(child != nullptr ? ToUtf8(child->text(QAccessible::Name)) : "(none)");
+  }
+  return names;
 }
 
 std::string SelectAndCopy(const CWnd& control) {

@@ -1,4 +1,5 @@
-// AccessibilityProbe: what assistive technology learns about a control (name, role, labels), and copying a text.
+// AccessibilityProbe: what assistive technology learns about a control (name, role, text, labels, container), and
+// copying a text.
 #pragma once
 
 #include <string>
@@ -12,11 +13,22 @@ struct AccessibleFacts {
   std::string name;
   std::string role;  // as assistive technology names it: "check box", "radio button", "slider", ...
   std::string description;
+  std::string value;  // the value as text ("Fast" for a combo box)
+  std::string text;   // what its text interface holds; empty if it has none
+  bool readOnly = false;
   std::vector<std::string> labelledBy;  // the names of the labels that label it
+  std::string parentRole;               // its container in the accessibility tree, "dialog" or "panel"
+  std::string parentName;
 };
 
 // The control as Qt's accessibility layer reports it to screen readers; empty when it has no window.
 AccessibleFacts DescribeAccessible(const CWnd& control);
+
+// The entries of a combo box's list that claim the focus, by name.
+std::vector<std::string> FocusedListEntries(const CWnd& combo);
+
+// The names of the children of a window's interface (a dialog's or a group box's), in order.
+std::vector<std::string> AccessibleChildNames(const CWnd& window);
 
 // Selects a static's whole text with the mouse (a press at its left edge, a drag past its text, a release),
 // copies it with Ctrl+C and gives what the clipboard then holds.

@@ -65,6 +65,9 @@ class User:
         self.open_list(combo)
         last = self.program.list_entries(combo)[-1][0]
         self.xi.key("End")
+        # The accessibility bridge may hold a key press back while it asks the bus, but not the Enter that the
+        # list takes before it: Enter waits until End has moved the list.
+        self.wait(lambda: self.program.current_list_entry(combo) == last, what="End in the list of " + combo.name)
         self.xi.key("Return")
         self.wait(lambda: not self.program.list_open(combo) and self.program.shown_entry(combo) == last,
                   what="%s to show %s" % (combo.name, last))

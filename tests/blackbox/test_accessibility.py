@@ -1,7 +1,7 @@
 """What a screen reader finds on the accessibility bus: every control named for its row and column, and its role."""
 import pytest
 
-from velmora import labelled_by
+from velmora import descendants, is_result, labelled_by
 
 pytestmark = pytest.mark.accessibility
 
@@ -23,17 +23,30 @@ def expected_controls():
 
 def test_every_control_has_a_name_of_its_own_and_its_role(start):
     program = start()
-    found = [(child.getRoleName(), child.name) for child in program.window
-             if child.getRoleName() in {"check box", "slider", "text", "combo box", "radio button", "push button"}]
+    found = [(child.getRoleName(), child.name) for child in descendants(program.window)
+             if child.getRoleName() in {"check box", "slider", "text", "combo box", "radio button", "push button"}
+             and not is_result(child)]
     expected = expected_controls()
     assert len(expected) == 110
     assert sorted(found) == sorted(expected)
 
 
-def test_results_are_labelled_by_their_captions(start):
+def test_results_are_read_only_texts_labelled_by_their_captions(start):
     program = start()
-    captions = sorted(labelled_by(child) for child in program.window
-                      if child.getRoleName() == "label" and labelled_by(child) is not None)
-    assert captions == ["Available Rec. Time :", "Recording Size per Day :", "Required HDD Size:"]
+    results = [child for child in descendants(program.window) if is_result(child)]
+    assert sorted(labelled_by(child) for child in results) == \
+        ["Available Rec. Time :", "Recording Size per Day :", "Required HDD Size:"]
+    assert all(child.name == "" and child.parent.name == "Result" for child in results)
     for field in ("HDD Size :", "Month(s)", "Day(s)"):
         assert labelled_by(program.edit(field)) == field
+
+
+def test_the_window_is_a_dialog_and_its_groups_hold_their_controls(start):
+    program = start()
+    assert program.window.getRoleName() == "dialog"
+    groups = {child.name: child for child in descendants(program.window) if child.getRoleName() == "panel"}
+    assert sorted(groups) == ["Calculate", "Camera Setting", "Option", "Result", "Video Format"]
+    assert [c.name for c in groups["Video Format"]] == ["NTSC", "PAL"]
+    assert groups["Option"].parent.name == "Calculate"
+    assert program.edit("HDD Size :").parent.name == "Option"
+    assert program.combo(16, "quality").parent.name == "Camera Setting"

@@ -43,6 +43,21 @@ def labelled_by(node):
     return label.name if label is not None and not isinstance(label, list) else None
 
 
+def descendants(node):
+    """Every node under a window, depth first; a combo box's list is left out (its entries are read from it)."""
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        if child.getRoleName() != "combo box":
+            yield from descendants(child)
+
+
+def is_result(node):
+    """A result text: read-only, labelled by its caption."""
+    return node.getRoleName() == "text" and has_state(node, pyatspi.STATE_READ_ONLY) and labelled_by(node)
+
+
 class PopupWatch:
     """Qt lists no popup among an application's windows; a popup menu shows itself by an event, whose source is
     the menu. This keeps the menus shown, and the menu items that took the focus, as the events tell."""
@@ -112,13 +127,16 @@ class Velmora:
         self.process = subprocess.Popen(command, env=env, stdout=self._output, stderr=subprocess.STDOUT,
                                         start_new_session=True)
         self.app = wait_until(self._find_app, 20 * self.scale, interval=0.1, what="Velmora on the accessibility bus")
-        self.window = wait_until(lambda: self.top_level("Velmora", minimum_children=100), 10 * self.scale,
-                                 what="the main dialog")
+        self.window = wait_until(self._main_dialog, 10 * self.scale, what="the main dialog")
         self.controls = {}
-        for child in self.window:
+        for child in descendants(self.window):
             self.controls.setdefault((child.getRoleName(), child.name), child)
-        self.results = {labelled_by(node): node for node in self.window
-                        if node.getRoleName() == "label" and labelled_by(node) is not None}
+        self.results = {labelled_by(node): node for node in descendants(self.window) if is_result(node)}
+
+    def _main_dialog(self):
+        """The main dialog once its controls are all there."""
+        window = self.top_level("Velmora", role="dialog")
+        return window if window is not None and sum(1 for _ in descendants(window)) >= 150 else None
 
     def _find_app(self):
         if self.process.poll() is not None:
@@ -139,11 +157,11 @@ class Velmora:
         except Exception:
             return []
 
-    def top_level(self, name=None, role=None, minimum_children=0):
+    def top_level(self, name=None, role=None):
         for window in self.top_levels():
             try:
                 if (name is None or window.name == name) and (role is None or window.getRoleName() == role) \
-                        and window.childCount >= minimum_children and has_state(window, pyatspi.STATE_SHOWING):
+                        and has_state(window, pyatspi.STATE_SHOWING):
                     return window
             except Exception:
                 continue
@@ -161,9 +179,7 @@ class Velmora:
         """The open message box, if any: its text and its OK button."""
         for window in self.top_levels():
             try:
-                if window is self.window or window.name == "Velmora" and window.childCount >= 100:
-                    continue
-                if window.getRoleName() in ("alert", "dialog") and has_state(window, pyatspi.STATE_SHOWING):
+                if window.getRoleName() == "alert" and has_state(window, pyatspi.STATE_SHOWING):
                     texts = [c.name for c in window if c.getRoleName() == "label" and c.name]
                     # The buttons sit in a button box of their own.
                     buttons = [c for c in window if c.getRoleName() == "push button"] + \
@@ -228,12 +244,10 @@ class Velmora:
 
     @staticmethod
     def shown_entry(combo):
-        return combo.description
+        return combo.text
 
     def result(self, caption):
-        """A result text; an empty one is read by its caption, as Qt names an empty label after its label."""
-        node = self.results[caption]
-        return "" if node.name == caption else node.name
+        return self.results[caption].text
 
     def results_now(self):
         return (self.result("Recording Size per Day :"), self.result("Available Rec. Time :"),
@@ -266,6 +280,14 @@ class Velmora:
         for item in combo[0]:
             entries.append((item.name, item.showing, centre(item)))
         return entries
+
+    @staticmethod
+    def current_list_entry(combo):
+        """The entry of an open list that has the focus, if any."""
+        for item in combo[0]:
+            if has_state(item, pyatspi.STATE_FOCUSED):
+                return item.name
+        return None
 
     def list_open(self, combo):
         return has_state(combo, pyatspi.STATE_EXPANDED)

@@ -1,6 +1,7 @@
 // What a screen reader learns about a dialog's controls: names derived from the template, roles, labels, copying.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,42 +47,83 @@ TEST_F(AccessibilityTest, GridControlsAreNamedByTheirRowLabelAndColumnHeader) {
   }
 }
 
-TEST_F(AccessibilityTest, FieldsAreNamedAndLabelledByTheStaticBesideThem) {
-  const NamedControl cases[] = {
-      {IDC_NAMES_WIDTH, "Width:", "text"},      // label on the left
-      {IDC_NAMES_DEPTH, "Depth (cm)", "text"},  // label on the right
+TEST_F(AccessibilityTest, FieldsAreNamedAndLabelledByTheStaticBesideThemAndDescribedByTheOneAfter) {
+  const struct {
+    int id;
+    const char* name;
+    const char* description;
+  } cases[] = {
+      {IDC_NAMES_WIDTH, "Width:", "cm"},              // label on the left, unit on the right
+      {IDC_NAMES_DEPTH, "Depth (cm)", "Depth (cm)"},  // label on the right, which is its unit too
   };
-  for (const NamedControl& c : cases) {
+  for (const auto& c : cases) {
     const auto facts = Facts(c.id);
     EXPECT_EQ(facts.name, c.name) << c.id;
-    EXPECT_EQ(facts.role, c.role) << c.id;
+    EXPECT_EQ(facts.role, "text") << c.id;
     EXPECT_EQ(facts.labelledBy, std::vector<std::string>{c.name}) << c.id;
+    EXPECT_EQ(facts.description, c.description) << c.id;
   }
 }
 
-TEST_F(AccessibilityTest, ComboBoxKeepsItsNameAndTellsItsEntryBeside) {
+TEST_F(AccessibilityTest, ComboBoxKeepsItsNameAndGivesItsEntryAsValueAndText) {
   auto* mode = static_cast<CComboBox*>(dlg->GetDlgItem(IDC_NAMES_MODE_1));
   for (const char* text : {"Fast", "Slow"}) mode->AddString(text);
   ASSERT_TRUE(driver->SelectItem(IDC_NAMES_MODE_1, 1));
   const auto facts = Facts(IDC_NAMES_MODE_1);
   EXPECT_EQ(facts.name, "Row 1 mode");
-  EXPECT_EQ(facts.description, "Slow");
+  EXPECT_EQ(facts.value, "Slow");
+  EXPECT_EQ(facts.text, "Slow");
+  EXPECT_EQ(facts.description, "");
 }
 
-// An output reads as its text, or as its caption while it is empty.
-TEST_F(AccessibilityTest, OutputsKeepTheirTextAsNameAndAreLabelledByTheCaptionAbove) {
+TEST_F(AccessibilityTest, AClosedListHasNoEntryClaimingTheFocus) {
+  auto* mode = static_cast<CComboBox*>(dlg->GetDlgItem(IDC_NAMES_MODE_1));
+  for (const char* text : {"Fast", "Slow"}) mode->AddString(text);
+  ASSERT_TRUE(driver->SelectItem(IDC_NAMES_MODE_1, 1));
+  EXPECT_EQ(mode->GetCurSel(), 1);
+  EXPECT_EQ(platform::testing::FocusedListEntries(*mode), std::vector<std::string>{});
+}
+
+// A screen reader reads an output by its caption and its text; a name of its own would read one of them twice.
+TEST_F(AccessibilityTest, OutputsAreReadOnlyTextsLabelledByTheirCaptions) {
   dlg->GetDlgItem(IDC_NAMES_AREA)->SetWindowText("12.50 m2");
   const struct {
     int id;
     const char* text;
     const char* caption;
-  } cases[] = {{IDC_NAMES_AREA, "12.50 m2", "Area:"}, {IDC_NAMES_VOLUME, "Volume:", "Volume:"}};
+  } cases[] = {{IDC_NAMES_AREA, "12.50 m2", "Area:"}, {IDC_NAMES_VOLUME, "", "Volume:"}};
   for (const auto& c : cases) {
     const auto facts = Facts(c.id);
-    EXPECT_EQ(facts.name, c.text) << c.id;
-    EXPECT_EQ(facts.role, "label") << c.id;
+    EXPECT_EQ(facts.name, "") << c.id;
+    EXPECT_EQ(facts.text, c.text) << c.id;
+    EXPECT_EQ(facts.role, "text") << c.id;
+    EXPECT_TRUE(facts.readOnly) << c.id;
     EXPECT_EQ(facts.labelledBy, std::vector<std::string>{c.caption}) << c.id;
   }
+}
+
+TEST_F(AccessibilityTest, GroupBoxesHoldTheControlsInTheirFramesAndTheDialogTheRest) {
+  const struct {
+    int id;
+    const char* role;
+    const char* name;
+  } cases[] = {
+      {IDC_NAMES_METRIC, "panel", "Units"},    {IDC_NAMES_IMPERIAL, "panel", "Units"},
+      {IDC_NAMES_AREA, "panel", "Results"},    {IDC_NAMES_VOLUME, "panel", "Results"},
+      {IDC_NAMES_SLIDER_1, "dialog", "Names"}, {IDOK, "dialog", "Names"},
+  };
+  for (const auto& c : cases) {
+    const auto facts = Facts(c.id);
+    EXPECT_EQ(facts.parentRole, c.role) << c.id;
+    EXPECT_EQ(facts.parentName, c.name) << c.id;
+  }
+  // The windows stay the dialog's: only the accessibility tree changes.
+  EXPECT_EQ(dlg->GetDlgItem(IDC_NAMES_METRIC)->GetParent(), dlg.get());
+  const std::vector<std::string> top = platform::testing::AccessibleChildNames(*dlg);
+  EXPECT_NE(std::find(top.begin(), top.end(), "Units"), top.end());
+  EXPECT_NE(std::find(top.begin(), top.end(), "Results"), top.end());
+  EXPECT_EQ(std::find(top.begin(), top.end(), "Metric"), top.end());
+  EXPECT_EQ(std::count(top.begin(), top.end(), "Row 1 level"), 2);  // the slider and the edit
 }
 
 TEST_F(AccessibilityTest, OutputTextCanBeSelectedWithTheMouseAndCopied) {

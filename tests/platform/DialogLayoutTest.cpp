@@ -103,7 +103,7 @@ TEST_F(DialogLayoutTest, OneLineTextTooLongForItsPlaceIsCutAtItsEdgeWithTheWhole
   EXPECT_EQ(cut->toolTip, longText);
   EXPECT_EQ(cut->shown.substr(0, 6), "A text");
   EXPECT_EQ(driver->Text(IDC_STATE), longText);
-  EXPECT_EQ(platform::testing::DescribeAccessible(*dlg->GetDlgItem(IDC_STATE)).name, longText);
+  EXPECT_EQ(platform::testing::DescribeAccessible(*dlg->GetDlgItem(IDC_STATE)).text, longText);
 
   dlg->GetDlgItem(IDC_STATE)->SetWindowText("Short");
   const std::vector<DialogDriver::TextPlace> shortPlaces = driver->TextPlaces();
@@ -112,7 +112,7 @@ TEST_F(DialogLayoutTest, OneLineTextTooLongForItsPlaceIsCutAtItsEdgeWithTheWhole
   EXPECT_FALSE(whole->cut);
   EXPECT_EQ(whole->shown, "Short");
   EXPECT_EQ(whole->toolTip, "");
-  EXPECT_EQ(platform::testing::DescribeAccessible(*dlg->GetDlgItem(IDC_STATE)).name, "Short");
+  EXPECT_EQ(platform::testing::DescribeAccessible(*dlg->GetDlgItem(IDC_STATE)).text, "Short");
 }
 
 // The template was laid out for a font whose captions fit their places: in a wider font the dialog unit

@@ -62,6 +62,33 @@ TEST_F(MainDialogAccessibilityTest, CalculationPanelAndButtonsAreNamedByTheirTex
        {std::pair{IDC_HDD_SIZE, "HDD Size :"}, {IDC_MONTHS, "Month(s)"}, {IDC_DAYS, "Day(s)"}}) {
     EXPECT_EQ(Facts(id).labelledBy, std::vector<std::string>{label}) << id;
   }
+  // Each edit's unit follows its name.
+  for (const auto& [id, unit] : {std::pair{IDC_HDD_SIZE, "GByte"}, {IDC_MONTHS, "Month(s)"}, {IDC_DAYS, "Day(s)"}}) {
+    EXPECT_EQ(Facts(id).description, unit) << id;
+  }
+}
+
+// A screen reader says which group the focus enters: each control sits in the group box that frames it.
+TEST_F(MainDialogAccessibilityTest, ControlsSitInTheGroupBoxesThatFrameThem) {
+  const struct {
+    int id;
+    const char* group;
+  } cases[] = {
+      {IDC_NTSC, "Video Format"},
+      {IDC_PAL, "Video Format"},
+      {IDC_USE_1, "Camera Setting"},
+      {Row(IDC_QUALITY_1, 16), "Camera Setting"},
+      {IDC_ALL_FRAME_SLIDER, "Camera Setting"},
+      {IDC_MODE_RECTIME, "Option"},
+      {IDC_HDD_SIZE, "Option"},
+      {IDC_DAYS, "Option"},
+      {IDC_CALCULATE, "Calculate"},
+      {IDC_RESULT_RECTIME, "Result"},
+      {IDOK, "Velmora"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Facts(c.id).parentName, c.group) << c.id;
+  EXPECT_EQ(Facts(IDOK).parentRole, "dialog");
+  EXPECT_EQ(Facts(IDC_HDD_SIZE).parentRole, "panel");
 }
 
 TEST_F(MainDialogAccessibilityTest, NoTwoControlsOfOneRoleShareAName) {
@@ -104,13 +131,16 @@ TEST_F(MainDialogAccessibilityTest, ResultsAreTiedToTheirCaptionsAndCanBeCopied)
   } cases[] = {
       {IDC_RESULT_PER_DAY, "10.28 GBytes", "Recording Size per Day :"},
       {IDC_RESULT_RECTIME, "1 month(s) 18 day(s) 15.2 hour(s)", "Available Rec. Time :"},
-      {IDC_RESULT_HDDSIZE, "Required HDD Size:", "Required HDD Size:"},  // empty: read by its caption
+      {IDC_RESULT_HDDSIZE, "", "Required HDD Size:"},
   };
   for (const auto& c : cases) {
     const auto facts = Facts(c.id);
-    EXPECT_EQ(facts.name, c.text) << c.id;
-    EXPECT_EQ(facts.role, "label") << c.id;
+    EXPECT_EQ(facts.text, c.text) << c.id;
+    EXPECT_EQ(facts.name, "") << c.id;
+    EXPECT_EQ(facts.role, "text") << c.id;
+    EXPECT_TRUE(facts.readOnly) << c.id;
     EXPECT_EQ(facts.labelledBy, std::vector<std::string>{c.caption}) << c.id;
+    EXPECT_EQ(facts.parentName, "Result") << c.id;
   }
   EXPECT_EQ(platform::testing::SelectAndCopy(*m_dlg.GetDlgItem(IDC_RESULT_RECTIME)),
             "1 month(s) 18 day(s) 15.2 hour(s)");

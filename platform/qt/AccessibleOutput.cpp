@@ -1,0 +1,111 @@
+// Output statics as read-only texts, and the notification that announces what they say once written.
+#include "platform/qt/AccessibleOutput.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QApplication>
+#include <QLabel>
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/qt/ControlProc.h"
+#include "platform/qt/ReadOnlyTextWidget.h"
+#include "platform/qt/Window.h"
+
+namespace platform {
+namespace {
+
+QString OutputText(const HWND__& output) { return ShownText(output.text, output.style).trimmed(); }
+
+class AccessibleOutput : public ReadOnlyTextWidget {
+ public:
+  explicit AccessibleOutput(QLabel* label) : ReadOnlyTextWidget(label, QAccessible::EditableText) {}
+
+  // Its caption labels it; a name of its own would read the caption twice, or an old result.
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? QString() : QAccessibleWidget::text(kind);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    return state;
+  }
+
+ protected:
+  // The whole text, also where the label shows it cut to its place.
+  QString Shown() const override {
+    const HWND__* window = WindowOfWidget(widget());
+    return window != nullptr ? ShownText(window->text, window->style) : QString();
+  }
+};
+
+// Carries the announcements of one dialog: a notification that shows itself each time with a new message. It
+// belongs to the application, not the dialog, so that a screen reader reads the message alone, not the dialog's
+// name and groups before it.
+class Announcement : public QObject {
+ public:
+  explicit Announcement(QObject* dialog) : QObject(dialog) {}
+  QString message;
+};
+
+class AccessibleAnnouncement : public QAccessibleObject {
+ public:
+  explicit AccessibleAnnouncement(Announcement* announcement) : QAccessibleObject(announcement) {}
+
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Description ? static_cast<Announcement*>(object())->message : QString();
+  }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+Announcement* AnnouncementOf(QWidget* dialog) {
+  for (QObject* child : dialog->children()) {
+    if (auto* announcement = dynamic_cast<Announcement*>(child)) return announcement;
+  }
+  return new Announcement(dialog);
+}
+
+const HWND__* CaptionOf(const HWND__& output) {
+  for (const auto& sibling : output.parent->children) {
+    if (sibling->labels == &output) return sibling.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsOutput(const HWND__& window) { return window.kind == WindowKind::Static && window.id != -1; }
+
+QAccessibleInterface* CreateAccessibleOutput(QLabel* label) { return new AccessibleOutput(label); }
+
+void AnnounceOutputs(const std::vector<HWND__*>& written) {
+  if (written.empty() || !QAccessible::isActive()) return;
+  HWND__* dialog = Live(written.front()->parent);
+  if (dialog == nullptr || dialog->widget == nullptr) return;
+  QStringList parts;
+  for (const auto& control : dialog->children) {
+    if (std::find(written.begin(), written.end(), control.get()) == written.end()) continue;
+    const QString text = OutputText(*control);
+    if (text.isEmpty()) continue;
+    const HWND__* caption = CaptionOf(*control);
+    parts << (caption != nullptr ? ShownText(caption->text, caption->style).trimmed() + QLatin1Char(' ') + text : text);
+  }
+  if (parts.isEmpty()) return;
+  Announcement* announcement = AnnouncementOf(dialog->widget.data());
+  announcement->message = parts.join(QLatin1String(". "));
+  QAccessibleEvent event(announcement, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&event);
+}
+
+QAccessibleInterface* CreateAccessibleAnnouncement(QObject* object) {
+  auto* announcement = dynamic_cast<Announcement*>(object);
+  return announcement != nullptr ? new AccessibleAnnouncement(announcement) : nullptr;
+}
+
+}  // namespace platform
