@@ -1,6 +1,6 @@
 // Start-up on a real X server: from exec to the window's map, its first drawing and its settled drawing (no
-// further damage for a while, as the XDamage extension reports it), Velmora and a one-label Qt dialog run in
-// turn; medians, ratios and peak memory.
+// further damage for a while, as the XDamage extension reports it), Velmora, a one-label Qt dialog and the main
+// dialog written directly in Qt (the same-controls dialog) run in turn; medians, ratios and peak memory.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "ProbeSeries.h"
 
 namespace {
 
@@ -108,44 +110,26 @@ bool RunOnce(Display* display, int damageEvent, const std::string& program, Run&
   return ok;
 }
 
-template <class T>
-T Median(std::vector<T> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+void PrintRatio(const char* name, const Series<Run>& v, const Series<Run>& other, const char* goals) {
+  std::printf("  %-24s %8.2f %8.2f %8.2f %8s %10.2f   (%s)\n", name,
+              v.MedianOf(&Run::mappedMs) / other.MedianOf(&Run::mappedMs),
+              v.MedianOf(&Run::firstMs) / other.MedianOf(&Run::firstMs),
+              v.MedianOf(&Run::settledMs) / other.MedianOf(&Run::settledMs), "",
+              static_cast<double>(v.MedianOf(&Run::peakKb)) / static_cast<double>(other.MedianOf(&Run::peakKb)), goals);
 }
-
-struct Series {
-  std::string name;
-  std::string program;
-  std::vector<Run> runs;
-
-  double MedianOf(double Run::*field) const {
-    std::vector<double> values;
-    for (const Run& run : runs) values.push_back(run.*field);
-    return Median(values);
-  }
-  long MedianPeak() const {
-    std::vector<long> values;
-    for (const Run& run : runs) values.push_back(run.peakKb);
-    return Median(values);
-  }
-  int MedianDamages() const {
-    std::vector<int> values;
-    for (const Run& run : runs) values.push_back(run.damages);
-    return Median(values);
-  }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s VELMORA MINIMAL_DIALOG [RUNS [--trace]]   (on an X server: DISPLAY set)\n",
+  if (argc < 4) {
+    std::fprintf(stderr,
+                 "usage: %s VELMORA ONE_LABEL_DIALOG SAME_CONTROLS_DIALOG [RUNS [--trace]]   (on an X server: "
+                 "DISPLAY set)\n",
                  argv[0]);
     return 2;
   }
-  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
-  g_trace = argc > 4 && std::string(argv[4]) == "--trace";
+  const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 15;
+  g_trace = argc > 5 && std::string(argv[5]) == "--trace";
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "no X server: set DISPLAY (scripts/run-benchmarks starts Xvfb)\n");
@@ -160,32 +144,22 @@ int main(int argc, char** argv) {
   XSetErrorHandler(IgnoreErrors);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
 
-  std::vector<Series> series = {{"Velmora", argv[1], {}}, {"one-label dialog", argv[2], {}}};
-  // One run of each to warm the file cache, then the programs in turn so that both see the same machine.
-  for (int round = -1; round < runs; ++round) {
-    for (Series& s : series) {
-      Run run;
-      if (!RunOnce(display, damageEvent, s.program, run)) {
-        std::fprintf(stderr, "%s did not map and draw a window\n", s.program.c_str());
-        return 1;
-      }
-      if (round >= 0) s.runs.push_back(run);
-    }
-  }
+  std::vector<Series<Run>> series = {
+      {"Velmora", argv[1], {}}, {"one-label dialog", argv[2], {}}, {"same-controls dialog", argv[3], {}}};
+  const bool ran = RunInTurn(series, runs, [display, damageEvent](const std::string& program, Run& run) {
+    return RunOnce(display, damageEvent, program, run);
+  });
   XCloseDisplay(display);
+  if (!ran) return 1;
 
   std::printf("median of %d interleaved runs on the X server, from exec (ms):\n", runs);
-  std::printf("  %-18s %8s %8s %8s %8s %10s\n", "", "mapped", "first", "settled", "damages", "peak KiB");
-  for (const Series& s : series) {
-    std::printf("  %-18s %8.1f %8.1f %8.1f %8d %10ld\n", s.name.c_str(), s.MedianOf(&Run::mappedMs),
-                s.MedianOf(&Run::firstMs), s.MedianOf(&Run::settledMs), s.MedianDamages(), s.MedianPeak());
+  std::printf("  %-24s %8s %8s %8s %8s %10s\n", "", "mapped", "first", "settled", "damages", "peak KiB");
+  for (const Series<Run>& s : series) {
+    std::printf("  %-24s %8.1f %8.1f %8.1f %8d %10ld\n", s.name.c_str(), s.MedianOf(&Run::mappedMs),
+                s.MedianOf(&Run::firstMs), s.MedianOf(&Run::settledMs), s.MedianOf(&Run::damages),
+                s.MedianOf(&Run::peakKb));
   }
-  const Series& v = series[0];
-  const Series& m = series[1];
-  std::printf("  ratio              %8.2f %8.2f %8.2f %8s %10.2f   (goals: first 1.2, settled 1.3, memory 1.15)\n",
-              v.MedianOf(&Run::mappedMs) / m.MedianOf(&Run::mappedMs),
-              v.MedianOf(&Run::firstMs) / m.MedianOf(&Run::firstMs),
-              v.MedianOf(&Run::settledMs) / m.MedianOf(&Run::settledMs), "",
-              static_cast<double>(v.MedianPeak()) / static_cast<double>(m.MedianPeak()));
+  PrintRatio("Velmora / one-label", series[0], series[1], "goals: first 1.2, settled 1.3, memory 1.15");
+  PrintRatio("Velmora / same-controls", series[0], series[2], "goal: at or below 1");
   return 0;
 }

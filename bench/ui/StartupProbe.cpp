@@ -1,6 +1,7 @@
-// Start-up time (process start to first paint of the main dialog) and peak memory of Velmora, side by
-// side with a minimal Qt 6 dialog; each program is run several times headless and the medians compared.
-// Both are given in their builds that leave at their first paint (app/first-paint, bench/ui/first-paint).
+// Start-up time (process start to first paint of the main dialog) and peak memory of Velmora, side by side with a
+// one-label Qt 6 dialog and with the main dialog written directly in Qt (the same-controls dialog); the three are
+// run in turn headless, several times, and the medians compared.
+// Each is given in its build that leaves at its first paint (app/first-paint, bench/ui/first-paint).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "ProbeSeries.h"
 
 namespace {
 
@@ -40,48 +43,28 @@ bool RunOnce(const std::string& program, Run& run) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-template <class T>
-T Median(std::vector<T> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-bool Measure(const std::string& program, int runs, double& ms, long& peakKb) {
-  std::vector<double> times;
-  std::vector<long> peaks;
-  Run run{};
-  RunOnce(program, run);  // warm the file cache
-  for (int i = 0; i < runs; ++i) {
-    if (!RunOnce(program, run)) {
-      std::fprintf(stderr, "%s did not start and exit cleanly\n", program.c_str());
-      return false;
-    }
-    times.push_back(run.ms);
-    peaks.push_back(run.peakKb);
-  }
-  ms = Median(times);
-  peakKb = Median(peaks);
-  return true;
+void PrintRatio(const char* name, const Series<Run>& v, const Series<Run>& other, const char* goals) {
+  std::printf("  %-24s %8.2f x     %7.2f x   (%s)\n", name, v.MedianOf(&Run::ms) / other.MedianOf(&Run::ms),
+              static_cast<double>(v.MedianOf(&Run::peakKb)) / static_cast<double>(other.MedianOf(&Run::peakKb)), goals);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s VELMORA MINIMAL_DIALOG [RUNS]\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s VELMORA ONE_LABEL_DIALOG SAME_CONTROLS_DIALOG [RUNS]\n", argv[0]);
     return 2;
   }
-  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
-  double velmoraMs = 0;
-  double minimalMs = 0;
-  long velmoraKb = 0;
-  long minimalKb = 0;
-  if (!Measure(argv[1], runs, velmoraMs, velmoraKb) || !Measure(argv[2], runs, minimalMs, minimalKb)) return 1;
+  const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 15;
+  std::vector<Series<Run>> series = {
+      {"Velmora", argv[1], {}}, {"one-label dialog", argv[2], {}}, {"same-controls dialog", argv[3], {}}};
+  if (!RunInTurn(series, runs, RunOnce)) return 1;
 
-  std::printf("median of %d runs, headless (offscreen), process start to first paint:\n", runs);
-  std::printf("  %-16s %8.1f ms  peak %7ld KiB\n", "Velmora", velmoraMs, velmoraKb);
-  std::printf("  %-16s %8.1f ms  peak %7ld KiB\n", "minimal dialog", minimalMs, minimalKb);
-  std::printf("  ratio            %8.2f x     %7.2f x   (goals: 1.5 x and 1.2 x)\n", velmoraMs / minimalMs,
-              static_cast<double>(velmoraKb) / static_cast<double>(minimalKb));
+  std::printf("median of %d interleaved runs, headless (offscreen), process start to first paint:\n", runs);
+  for (const Series<Run>& s : series) {
+    std::printf("  %-24s %8.1f ms  peak %7ld KiB\n", s.name.c_str(), s.MedianOf(&Run::ms), s.MedianOf(&Run::peakKb));
+  }
+  PrintRatio("Velmora / one-label", series[0], series[1], "goals: 1.5 x and 1.2 x");
+  PrintRatio("Velmora / same-controls", series[0], series[2], "goal: at or below 1 x");
   return 0;
 }

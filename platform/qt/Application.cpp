@@ -1,7 +1,6 @@
 // The application object: every key press in a dialog reaches the dialog's PreTranslateMessage first.
 #include "platform/qt/Application.h"
 
-#include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPalette>
@@ -25,6 +24,10 @@ namespace platform {
 namespace {
 
 std::string g_argv0;
+// Where the pointer was at the last pointer event the program was given. A key's message carries this place:
+// asking the window system (QCursor::pos) would wait for the X server's answer on every key, and nothing needs a
+// place fresher than the events seen so far.
+QPoint g_lastPointer;
 Qt::KeyboardModifiers g_keyModifiers;
 bool g_inKey = false;
 bool g_loopRunning = false;
@@ -46,9 +49,8 @@ bool PreTranslateKey(QWidget* receiver, QKeyEvent* event) {
   // Repeat count 1; bit 29 says Alt was down, bit 30 that the key was down already.
   msg.lParam = 1 | (alt ? (1L << 29) : 0) | (event->isAutoRepeat() ? (1L << 30) : 0);
   msg.time = static_cast<DWORD>(event->timestamp());
-  const QPoint cursor = QCursor::pos();
-  msg.pt.x = cursor.x();
-  msg.pt.y = cursor.y();
+  msg.pt.x = g_lastPointer.x();
+  msg.pt.y = g_lastPointer.y();
 
   const Qt::KeyboardModifiers savedModifiers = g_keyModifiers;
   const bool savedInKey = g_inKey;
@@ -71,6 +73,10 @@ class Application : public QApplication {
   Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
   bool notify(QObject* receiver, QEvent* event) override {
+    // Mouse, wheel, enter and tablet events from the window system, to the window or to a widget in it.
+    if (event->spontaneous() && event->isSinglePointEvent()) {
+      g_lastPointer = static_cast<QSinglePointEvent*>(event)->globalPosition().toPoint();
+    }
     if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
     auto* widget = static_cast<QWidget*>(receiver);
     const bool popup = IsPopup(widget);

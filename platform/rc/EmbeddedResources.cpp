@@ -1,4 +1,4 @@
-// Registry of the embedded resource script and its files, and the one parse of the script.
+// Registry of the embedded resource script, its files and its compiled form; the script read when it has none.
 #include "platform/rc/EmbeddedResources.h"
 
 #include <cstdio>
@@ -17,9 +17,19 @@ struct Registration {
   std::span<const EmbeddedIconImage> iconImages;
 };
 
-// Filled during static initialisation, before main; a function-local static so that order does not matter.
+struct CompiledRegistration {
+  std::string_view scriptName;
+  CompiledResourceSet build;
+};
+
+// Filled during static initialisation, before main; function-local statics so that order does not matter.
 std::vector<Registration>& Registrations() {
   static std::vector<Registration> registrations;
+  return registrations;
+}
+
+std::vector<CompiledRegistration>& CompiledRegistrations() {
+  static std::vector<CompiledRegistration> registrations;
   return registrations;
 }
 
@@ -29,26 +39,15 @@ std::vector<Registration>& Registrations() {
   std::_Exit(EXIT_FAILURE);
 }
 
-ResourceSet ParseRegistered() {
+// The one script registered, null if none.
+const Registration* Registered() {
   const auto& registrations = Registrations();
-  if (registrations.empty()) return {};
+  if (registrations.empty()) return nullptr;
   if (registrations.size() > 1) {
     Die("two resource scripts are linked into this program: " + std::string(registrations[0].scriptName) + " and " +
         std::string(registrations[1].scriptName));
   }
-  const std::optional<std::string_view> script = EmbeddedFile(registrations[0].scriptName);
-  if (!script) Die("the embedded resource script " + std::string(registrations[0].scriptName) + " is missing");
-  try {
-    return ParseResourceScript(
-        *script,
-        [](const std::string& name) -> std::optional<std::string> {
-          if (const auto data = EmbeddedFile(name)) return std::string(*data);
-          return std::nullopt;
-        },
-        registrations[0].scriptName);
-  } catch (const ResourceScriptError& error) {
-    Die(error.what());
-  }
+  return &registrations[0];
 }
 
 }  // namespace
@@ -58,9 +57,44 @@ EmbeddedScriptRegistrar::EmbeddedScriptRegistrar(std::string_view scriptName, st
   Registrations().push_back({scriptName, files, iconImages});
 }
 
+CompiledResourcesRegistrar::CompiledResourcesRegistrar(std::string_view scriptName, CompiledResourceSet build) {
+  CompiledRegistrations().push_back({scriptName, build});
+}
+
 const ResourceSet& Resources() {
-  static const ResourceSet resources = ParseRegistered();
-  return resources;
+  if (const ResourceSet* compiled = CompiledResources()) return *compiled;
+  static const ResourceSet parsed = ParseEmbeddedScript();
+  return parsed;
+}
+
+const ResourceSet* CompiledResources() {
+  static const std::optional<ResourceSet> compiled = []() -> std::optional<ResourceSet> {
+    const Registration* registration = Registered();
+    if (registration == nullptr) return std::nullopt;
+    for (const CompiledRegistration& form : CompiledRegistrations()) {
+      if (form.scriptName == registration->scriptName) return form.build();
+    }
+    return std::nullopt;
+  }();
+  return compiled ? &*compiled : nullptr;
+}
+
+ResourceSet ParseEmbeddedScript() {
+  const Registration* registration = Registered();
+  if (registration == nullptr) return {};
+  const std::optional<std::string_view> script = EmbeddedFile(registration->scriptName);
+  if (!script) Die("the embedded resource script " + std::string(registration->scriptName) + " is missing");
+  try {
+    return ParseResourceScript(
+        *script,
+        [](const std::string& name) -> std::optional<std::string> {
+          if (const auto data = EmbeddedFile(name)) return std::string(*data);
+          return std::nullopt;
+        },
+        registration->scriptName);
+  } catch (const ResourceScriptError& error) {
+    Die(error.what());
+  }
 }
 
 std::optional<std::string_view> EmbeddedFile(std::string_view name) {

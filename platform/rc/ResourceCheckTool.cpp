@@ -1,6 +1,6 @@
 // velmora_rc_check: reads a resource script at build time (bad syntax fails the build with file and line) and
-// writes the C++ source that embeds the script, its headers, the files it names and more sizes of its icons.
-#include <cstdio>
+// writes the C++ source that embeds the script, its headers, the files it names and more sizes of its icons, with
+// what the reader made of the script, compiled, so that the program reads no script when it starts.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/rc/ResourceScript.h"
+#include "platform/rc/ResourceSetSource.h"
 
 namespace fs = std::filesystem;
 
@@ -63,30 +64,6 @@ class FileFinder {
  private:
   std::vector<fs::path> m_dirs;
 };
-
-// A C++ string literal of any bytes: printable ASCII as it is, everything else as three-digit octal escapes.
-std::string Literal(const std::string& data) {
-  std::string out = "\"";
-  std::size_t lineLength = 0;
-  for (const char ch : data) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\' || c == '?') {
-      out += '\\';
-      out += ch;
-    } else if (c >= 0x20 && c < 0x7F) {
-      out += ch;
-    } else {
-      char octal[8];
-      std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned>(c));
-      out += octal;
-    }
-    if (++lineLength >= 100 || c == '\n') {
-      out += "\"\n    \"";
-      lineLength = 0;
-    }
-  }
-  return out + "\"";
-}
 
 std::string DepfileEscape(const std::string& path) {
   std::string out;
@@ -242,27 +219,33 @@ bool EmbedIconImages(const std::vector<std::pair<std::string, fs::path>>& iconIm
   return true;
 }
 
-// The C++ source that registers the script and its files with the program.
-std::string GeneratedSource(const std::string& baseName, const std::string& script, const Embedding& embedding) {
+// The C++ source that registers the script, its files and its compiled form with the program.
+std::string GeneratedSource(const std::string& baseName, const std::string& script, const Embedding& embedding,
+                            const platform::ResourceSet& resources) {
+  using platform::CppStringLiteral;
   std::string source = "// Resources of " + baseName + ", embedded by velmora_rc_check: a generated file.\n" +
                        "#include \"platform/rc/EmbeddedResources.h\"\n\nnamespace {\n\n" +
                        "constexpr platform::EmbeddedFileRecord kFiles[] = {\n";
-  source += "    {" + Literal(baseName) + ",\n    {" + Literal(script) + ", " + std::to_string(script.size()) + "}},\n";
+  source += "    {" + CppStringLiteral(baseName) + ",\n    {" + CppStringLiteral(script) + ", " +
+            std::to_string(script.size()) + "}},\n";
   for (const auto& [name, file] : embedding.files) {
-    source +=
-        "    {" + Literal(name) + ",\n    {" + Literal(file.data) + ", " + std::to_string(file.data.size()) + "}},\n";
+    source += "    {" + CppStringLiteral(name) + ",\n    {" + CppStringLiteral(file.data) + ", " +
+              std::to_string(file.data.size()) + "}},\n";
   }
   source += "};\n\n";
   if (embedding.iconImages.empty()) {
-    source += "const platform::EmbeddedScriptRegistrar kRegistrar(" + Literal(baseName) + ", kFiles);\n";
+    source += "const platform::EmbeddedScriptRegistrar kRegistrar(" + CppStringLiteral(baseName) + ", kFiles);\n";
   } else {
     source += "constexpr platform::EmbeddedIconImage kIconImages[] = {\n";
     for (const auto& [id, name] : embedding.iconImages) {
-      source += "    {" + std::to_string(id) + ", " + Literal(name) + "},\n";
+      source += "    {" + std::to_string(id) + ", " + CppStringLiteral(name) + "},\n";
     }
-    source +=
-        "};\n\nconst platform::EmbeddedScriptRegistrar kRegistrar(" + Literal(baseName) + ", kFiles, kIconImages);\n";
+    source += "};\n\nconst platform::EmbeddedScriptRegistrar kRegistrar(" + CppStringLiteral(baseName) +
+              ", kFiles, kIconImages);\n";
   }
+  source += "\n" + platform::ResourceSetSource(resources, "Compiled") +
+            "\nconst platform::CompiledResourcesRegistrar kCompiledRegistrar(" + CppStringLiteral(baseName) +
+            ", Compiled);\n";
   return source + "\n}  // namespace\n";
 }
 
@@ -305,7 +288,8 @@ int main(int argc, char** argv) {
   }
 
   if (options->output.empty()) return 0;
-  if (!WriteFile(options->output, GeneratedSource(options->script.filename().string(), *script, embedding))) {
+  if (!WriteFile(options->output,
+                 GeneratedSource(options->script.filename().string(), *script, embedding, resources))) {
     std::cerr << options->output.string() << ": cannot write\n";
     return 1;
   }

@@ -26,6 +26,8 @@ struct ControlTemplate {
   std::uint32_t style = 0;  // full style, with the keyword's default styles already applied
   std::uint32_t exStyle = 0;
   int line = 0;  // line of the script, for messages
+
+  bool operator==(const ControlTemplate&) const = default;
 };
 
 struct DialogTemplate {
@@ -41,6 +43,8 @@ struct DialogTemplate {
   int language = 0;  // primary language id as written by LANGUAGE (e.g. 0x12 Korean), 0 if absent
   int subLanguage = 0;
   std::vector<ControlTemplate> controls;
+
+  bool operator==(const DialogTemplate&) const = default;
 };
 
 struct VersionRecord {
@@ -49,6 +53,8 @@ struct VersionRecord {
   std::map<std::string, std::string> strings;  // "InternalName" -> "Velmora.exe", ...
   std::uint32_t fileFlagsMask = 0, fileFlags = 0, fileOS = 0, fileType = 0, fileSubtype = 0;
   std::vector<std::pair<std::uint16_t, std::uint16_t>> translations;  // VarFileInfo "Translation": language, code page
+
+  bool operator==(const VersionRecord&) const = default;
 };
 
 struct ResourceSet {
@@ -58,6 +64,9 @@ struct ResourceSet {
   std::map<std::string, long> symbols;                          // every #define seen (resource.h included)
   std::map<std::string, std::map<int, std::string>> userFiles;  // user-defined type (e.g. "HELP") -> id -> file name
   std::optional<VersionRecord> version;
+
+  // The build's compiled form of a script is checked against the reader's reading of it with this.
+  bool operator==(const ResourceSet&) const = default;
 };
 
 }  // namespace platform

@@ -12,6 +12,9 @@
 #define IDC_TEST_RADIO2 1011
 #define IDC_TEST_CHECK  1020
 #define IDC_TEST_SLIDER 1030
+// The extremes a number of the script can take: the build's compiled form of the script keeps them.
+#define IDX_TEST_LOWEST  (-0x7FFFFFFFFFFFFFFF - 1)
+#define IDX_TEST_HIGHEST 0x7FFFFFFFFFFFFFFF
 
 #ifdef APSTUDIO_INVOKED
 #ifndef APSTUDIO_READONLY_SYMBOLS
