@@ -1,7 +1,12 @@
-"""What a screen reader finds on the accessibility bus: every control named for its row and column, and its role."""
+"""What a screen reader finds on the accessibility bus: every control named for its row and column, its role and its
+group, and the events a change sends."""
+import time
+
+import pyatspi
 import pytest
 
-from velmora import descendants, is_result, labelled_by
+from actions import User
+from velmora import PopupWatch, descendants, is_result, labelled_by
 
 pytestmark = pytest.mark.accessibility
 
@@ -50,3 +55,50 @@ def test_the_window_is_a_dialog_and_its_groups_hold_their_controls(start):
     assert groups["Option"].parent.name == "Calculate"
     assert program.edit("HDD Size :").parent.name == "Option"
     assert program.combo(16, "quality").parent.name == "Camera Setting"
+
+
+class EventCounter:
+    """The accessibility events the program sends, as a screen reader receives them."""
+
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._on_event, "object:")
+
+    def _on_event(self, event):
+        try:
+            self.events.append((event.type, event.source.getRoleName(), event.source.name))
+        except Exception:  # the source went before its event was read
+            self.events.append((event.type, "?", "?"))
+
+    def settle(self, quiet=0.5, timeout=10):
+        """Takes events in until none has come for `quiet` seconds."""
+        deadline = time.monotonic() + timeout
+        count, since = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            PopupWatch.pump()
+            if len(self.events) != count:
+                count, since = len(self.events), time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+            time.sleep(0.02)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._on_event, "object:")
+
+
+def test_the_switch_of_the_video_standard_sends_a_bounded_number_of_events(start, xi):
+    """Refilling every list entry by entry reported each step, several hundred events that made a screen reader
+    drop its speech. Now each control whose shown value changes reports once: the 16 rows' resolutions and the
+    two radio buttons (Qt tells a combo box's new entry as two signals, a name and a selection change)."""
+    program = start()
+    user = User(program, xi)
+    counter = EventCounter()
+    try:
+        counter.settle()
+        counter.events.clear()
+        user.choose_radio("PAL")
+        counter.settle()
+    finally:
+        counter.close()
+    assert [e for e in counter.events if e[1] == "list item"] == []
+    assert len(counter.events) <= 2 * 18 + 8, counter.events

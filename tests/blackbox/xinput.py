@@ -7,7 +7,8 @@ from Xlib.ext import xtest
 BUTTON_LEFT, BUTTON_MIDDLE, BUTTON_RIGHT = 1, 2, 3
 WHEEL_UP, WHEEL_DOWN = 4, 5
 
-MODIFIER_KEYS = {"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L"}
+# "orca": the screen reader's own modifier on a desktop keyboard.
+MODIFIER_KEYS = {"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L", "orca": "Insert"}
 
 
 class XInput:
