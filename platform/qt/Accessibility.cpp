@@ -31,7 +31,9 @@ Described DescriberOf(QWidget* widget) {
   if (window == nullptr || window->widget != widget) return Described::ByQt;
   if (dynamic_cast<ComboBoxWidget*>(widget) != nullptr) return Described::ComboBox;
   if (qobject_cast<QLabel*>(widget) != nullptr && IsOutput(*window)) return Described::Output;
-  if (window->group != nullptr || window->kind == WindowKind::GroupBox) return Described::Regrouped;
+  if (window->group != nullptr || window->kind == WindowKind::GroupBox || window->heads != nullptr) {
+    return Described::Regrouped;
+  }
   return Described::ByQt;
 }
 

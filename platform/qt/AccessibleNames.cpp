@@ -202,6 +202,7 @@ void NameControls(HWND__& dialog, const DialogTemplate& dialogTemplate, const Sp
     // A static the program writes to keeps its text as its name; it only gets its caption.
     const bool output = place.window->kind == WindowKind::Static;
     if (const Place* header = output ? nullptr : layout.ColumnHeader(place)) {
+      if (header->window->heads == nullptr) header->window->heads = place.window;
       const Place* row = layout.LabelOnLine(place, false);
       place.window->widget->setAccessibleName(
           row != nullptr ? row->label + QLatin1Char(' ') + SpokenHeader(header->label, spokenHeaders) : header->label);

@@ -11,7 +11,7 @@ struct HWND__;
 namespace platform {
 
 // Gives every control that shows no caption of its own an accessible name from the template: a control in a
-// grid is named by its row's label and its column's header ("Row 3 level"), any other by the static beside
+// grid is named by its row's label and its column's header ("Row 3 level"), which heads the column (HWND__::heads), any other by the static beside
 // or above it, which then labels it (HWND__::labels); an edit is also described by the static after it on its line,
 // its unit. Run once the controls exist, before statics get their text.
 // A header the dialog gave words for (spokenHeaders) is spoken so; any other as written, its first letter in

@@ -90,8 +90,16 @@ class RegroupedInterface : public QAccessibleInterface, public LayerInterface {
   bool isValid() const override { return m_qt->isValid(); }
   QObject* object() const override { return m_qt->object(); }
   QWindow* window() const override { return m_qt->window(); }
+  // A column's header labels the column, which a screen reader then does not read as loose text of the dialog;
+  // the controls keep the names they were given.
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
-    return m_qt->relations(match);
+    auto relations = m_qt->relations(match);
+    const HWND__* window = OwnWindow(Widget());
+    if (window != nullptr && window->heads != nullptr && (match & QAccessible::Labelled) != 0) {
+      if (QAccessibleInterface* column = InterfaceOf(Live(window->heads)))
+        relations.append({column, QAccessible::Labelled});
+    }
+    return relations;
   }
   QAccessibleInterface* focusChild() const override { return m_qt->focusChild(); }
   QString text(QAccessible::Text t) const override { return m_qt->text(t); }

@@ -72,6 +72,7 @@ struct HWND__ {
   QString text;                   // a static's text as set, with its '&' marks
   QRect templateRect;             // the place the template gives, in pixels
   HWND__* labels = nullptr;       // a static: the control it names, for assistive technology
+  HWND__* heads = nullptr;        // a static: the first control of the grid column it heads
   HWND__* group = nullptr;        // the group box whose frame holds it, for assistive technology
 
   std::vector<std::unique_ptr<HWND__>> children;   // a dialog's controls, in creation order

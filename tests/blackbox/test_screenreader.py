@@ -82,6 +82,8 @@ def test_every_tab_stop_is_named_and_the_groups_are_said(heard):
     # Entering a group box's frame tells the group, as for a stock group box.
     assert "Option panel" in heard_at[0]
     assert "Camera Setting panel" in heard_at[2]
+    # A column's header labels its column: it is not read as loose text of the group.
+    assert "Rec. time per day" not in heard_at[2]
     # The disk size's unit follows its name.
     assert "GByte" in " ".join(heard_at[-4:])
 
