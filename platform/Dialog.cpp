@@ -48,7 +48,9 @@ BOOL CDialog::CreateFrom(const platform::DialogTemplate& dialogTemplate, CWnd* p
   m_hWnd = platform::CreateDialogWindow(*this, dialogTemplate, OwnerFor(parent, this), modal, m_spokenHeaders);
   const HWND self = m_hWnd;
   // TRUE: the dialog puts the focus on its first tab stop itself.
-  if (OnInitDialog() && IsWindow(self)) platform::FocusFirstTabStop(self);
+  if (platform::RunAsInitDialog(self, [this] { return OnInitDialog(); }) && IsWindow(self)) {
+    platform::FocusFirstTabStop(self);
+  }
   return IsWindow(self);
 }
 

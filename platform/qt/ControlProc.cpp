@@ -99,7 +99,7 @@ QString TextOf(const HWND__* window) {
     case WindowKind::Edit:
       return static_cast<QLineEdit*>(widget)->text();
     case WindowKind::ComboBox:
-      return static_cast<QComboBox*>(widget)->currentText();
+      return static_cast<ComboBoxWidget*>(widget)->List().CurrentText();
     case WindowKind::Static:
     case WindowKind::Icon:
       return window->text;
@@ -113,14 +113,19 @@ QString TextOf(const HWND__* window) {
 namespace {
 
 // Replaces an editable combo's text or a list-only combo's selection, without any notification.
-void SetComboText(HWND__* window, QComboBox* combo, const QString& text) {
+void SetComboText(HWND__* window, ComboBoxWidget* combo, const QString& text) {
   if (combo->isEditable()) {
     combo->setEditText(text);
     SelectTypedItem(window, text);
     return;
   }
-  const int index = combo->findText(text, Qt::MatchFixedString);
-  if (index >= 0) combo->setCurrentIndex(index);
+  ComboList& list = combo->List();
+  for (int i = 0; i < list.Count(); ++i) {
+    if (QString::compare(list.Text(i), text, Qt::CaseInsensitive) == 0) {
+      list.Select(i);
+      return;
+    }
+  }
 }
 
 LRESULT SetText(HWND__* window, const QString& text) {
@@ -142,7 +147,7 @@ LRESULT SetText(HWND__* window, const QString& text) {
       static_cast<QLineEdit*>(widget)->setText(text);
       break;
     case WindowKind::ComboBox:
-      SetComboText(window, static_cast<QComboBox*>(widget), text);
+      SetComboText(window, static_cast<ComboBoxWidget*>(widget), text);
       break;
     case WindowKind::Static:
       SetStaticText(window, text);
@@ -232,95 +237,77 @@ LRESULT EditProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-bool ValidItem(const QComboBox* combo, INT_PTR index) { return index >= 0 && index < combo->count(); }
+bool ValidItem(const ComboList& list, INT_PTR index) { return index >= 0 && index < list.Count(); }
 
-// Qt selects the first entry put into an empty list; a Windows combo stays without a selection.
-void InsertKeepingSelection(QComboBox* combo, int index, const QString& text) {
-  const bool none = combo->currentIndex() < 0;
-  const QString typed = combo->isEditable() ? combo->currentText() : QString();
-  combo->insertItem(index, text);
-  if (none) {
-    combo->setCurrentIndex(-1);
-    if (combo->isEditable()) combo->setEditText(typed);
-  }
-}
-
-int SortedPosition(const QComboBox* combo, const QString& text) {
+int SortedPosition(const ComboList& list, const QString& text) {
   int pos = 0;
-  while (pos < combo->count() && QString::compare(combo->itemText(pos), text, Qt::CaseInsensitive) <= 0) ++pos;
+  while (pos < list.Count() && QString::compare(list.Text(pos), text, Qt::CaseInsensitive) <= 0) ++pos;
   return pos;
 }
 
-int FindPrefix(const QComboBox* combo, INT_PTR after, const QString& prefix) {
-  const int count = combo->count();
+int FindPrefix(const ComboList& list, INT_PTR after, const QString& prefix) {
+  const int count = list.Count();
   for (int step = 1; step <= count; ++step) {
     const int i = static_cast<int>((after < 0 ? step - 1 : after + step) % count);
-    if (combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) return i;
+    if (list.Text(i).startsWith(prefix, Qt::CaseInsensitive)) return i;
   }
   return CB_ERR;
 }
 
 LRESULT ComboProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* combo = static_cast<QComboBox*>(window->widget.data());
+  auto* combo = static_cast<ComboBoxWidget*>(window->widget.data());
+  ComboList& list = combo->List();
   const auto index = static_cast<INT_PTR>(wParam);
   switch (message) {
     case CB_GETCOUNT:
-      return combo->count();
+      return list.Count();
     case CB_GETCURSEL:
-      return combo->currentIndex();
+      return list.Current();
     case CB_SETCURSEL:
       // Out of range, -1 included, leaves the combo blank.
-      if (!ValidItem(combo, index)) {
-        combo->setCurrentIndex(-1);
+      if (!ValidItem(list, index)) {
+        list.Select(-1);
         return CB_ERR;
       }
-      combo->setCurrentIndex(static_cast<int>(index));
+      list.Select(static_cast<int>(index));
       return index;
     case CB_INSERTSTRING: {
-      const INT_PTR at = index == -1 ? combo->count() : index;
-      if (at < 0 || at > combo->count()) return CB_ERR;
-      InsertKeepingSelection(combo, static_cast<int>(at), FromUtf8(TextArgument(lParam)));
+      const INT_PTR at = index == -1 ? list.Count() : index;
+      if (at < 0 || at > list.Count()) return CB_ERR;
+      list.Insert(static_cast<int>(at), FromUtf8(TextArgument(lParam)));
       return at;
     }
     case CB_ADDSTRING: {
       const QString text = FromUtf8(TextArgument(lParam));
-      const int at = (window->style & CBS_SORT) != 0 ? SortedPosition(combo, text) : combo->count();
-      InsertKeepingSelection(combo, at, text);
+      const int at = (window->style & CBS_SORT) != 0 ? SortedPosition(list, text) : list.Count();
+      list.Insert(at, text);
       return at;
     }
-    case CB_DELETESTRING: {
-      if (!ValidItem(combo, index)) return CB_ERR;
-      const bool selected = combo->currentIndex() == index;
-      const QString typed = combo->isEditable() ? combo->currentText() : QString();
-      combo->removeItem(static_cast<int>(index));
-      // Qt moves the selection to a neighbour; a Windows combo is left without one.
-      if (selected) {
-        combo->setCurrentIndex(-1);
-        if (combo->isEditable()) combo->setEditText(typed);
-      }
-      return combo->count();
-    }
+    case CB_DELETESTRING:
+      if (!ValidItem(list, index)) return CB_ERR;
+      list.Remove(static_cast<int>(index));
+      return list.Count();
     case CB_RESETCONTENT:
-      combo->clear();
+      list.Clear();
       return CB_OKAY;
     case CB_GETITEMDATA:
-      if (!ValidItem(combo, index)) return CB_ERR;
-      return static_cast<LRESULT>(combo->itemData(static_cast<int>(index), Qt::UserRole).toLongLong());
+      if (!ValidItem(list, index)) return CB_ERR;
+      return static_cast<LRESULT>(list.Data(static_cast<int>(index)));
     case CB_SETITEMDATA:
-      if (!ValidItem(combo, index)) return CB_ERR;
-      combo->setItemData(static_cast<int>(index), QVariant::fromValue<qlonglong>(lParam), Qt::UserRole);
+      if (!ValidItem(list, index)) return CB_ERR;
+      list.SetData(static_cast<int>(index), static_cast<qlonglong>(lParam));
       return CB_OKAY;
     case CB_GETLBTEXT:
-      if (!ValidItem(combo, index)) return CB_ERR;
-      return CopyOut(combo->itemText(static_cast<int>(index)), lParam, std::numeric_limits<std::size_t>::max());
+      if (!ValidItem(list, index)) return CB_ERR;
+      return CopyOut(list.Text(static_cast<int>(index)), lParam, std::numeric_limits<std::size_t>::max());
     case CB_GETLBTEXTLEN:
-      if (!ValidItem(combo, index)) return CB_ERR;
-      return Utf8Length(combo->itemText(static_cast<int>(index)));
+      if (!ValidItem(list, index)) return CB_ERR;
+      return Utf8Length(list.Text(static_cast<int>(index)));
     case CB_FINDSTRING:
-      return combo->count() == 0 ? CB_ERR : FindPrefix(combo, index, FromUtf8(TextArgument(lParam)));
+      return list.Count() == 0 ? CB_ERR : FindPrefix(list, index, FromUtf8(TextArgument(lParam)));
     case CB_SELECTSTRING: {
-      const int found = combo->count() == 0 ? CB_ERR : FindPrefix(combo, index, FromUtf8(TextArgument(lParam)));
-      if (found != CB_ERR) combo->setCurrentIndex(found);
+      const int found = list.Count() == 0 ? CB_ERR : FindPrefix(list, index, FromUtf8(TextArgument(lParam)));
+      if (found != CB_ERR) list.Select(found);
       return found;
     }
     case CB_SHOWDROPDOWN:

@@ -284,6 +284,7 @@ void ComboBoxWidget::hidePopup() {
 void ComboBoxWidget::showPopup() {
   // The visual-styles combo box shows at least this many entries before its list scrolls.
   constexpr int kMinVisibleEntries = 30;
+  m_list.Flush();
   QComboBox::showPopup();
   QWidget* popup = view()->window();
   if (popup == window()) return;

@@ -11,6 +11,8 @@
 #include <QValidator>
 #include <QWidget>
 
+#include "platform/qt/ComboList.h"
+
 namespace platform {
 
 // The dialog window. Counts the events being delivered to it, so that a dialog destroyed by one of
@@ -116,11 +118,13 @@ class ComboBoxWidget : public QComboBox {
  public:
   explicit ComboBoxWidget(QWidget* parent);
   void SetDroppedHeight(int pixels) { m_droppedHeight = pixels; }
+  ComboList& List() { return m_list; }
   void showPopup() override;
   void hidePopup() override;
 
  private:
   int m_droppedHeight = 0;
+  ComboList m_list{*this};
 };
 
 }  // namespace platform

@@ -314,6 +314,7 @@ void AddControls(HWND__& dialog, const DialogTemplate& dialogTemplate) {
     controlWidget->setEnabled(!Has(control.style, WS_DISABLED));
     if (!Has(control.style, WS_VISIBLE)) controlWidget->setVisible(false);
     Register(window.get());
+    dialog.controlsById.try_emplace(window->id, window.get());
     dialog.children.push_back(std::move(window));
   }
 }

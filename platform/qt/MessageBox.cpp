@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "platform/WinApp.h"
+#include "platform/qt/ComboList.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowSystem.h"
 
@@ -62,6 +63,8 @@ int CommandOf(QMessageBox::StandardButton button) {
 }  // namespace
 
 int ShowMessageBox(const std::string& text, const std::string& caption, UINT type) {
+  // The box's loop paints the dialogs under it: their lists show what the program put into them so far.
+  FlushPendingLists();
   QWidget* parent = QApplication::activeWindow();
   if (parent == nullptr && AfxGetMainWnd() != nullptr) {
     if (HWND__* main = Live(AfxGetMainWnd()->GetSafeHwnd())) parent = main->widget.data();

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "platform/Dialog.h"
+#include "platform/qt/ComboList.h"
 #include "platform/qt/Hooks.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowSystem.h"
@@ -25,6 +26,8 @@ void ShowCreatedDialog(HWND hwnd) {
 void RunModalLoop(CDialog& object, HWND ownerHandle) {
   HWND__* self = Live(object.GetSafeHwnd());
   if (self == nullptr) return;
+  // The loop paints: the lists show what the program put into them so far.
+  FlushPendingLists();
   HWND__* owner = Live(ownerHandle);
   if (owner != nullptr) {
     // Input to the owner is blocked while this dialog is up.

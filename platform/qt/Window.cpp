@@ -2,7 +2,7 @@
 #include "platform/qt/Window.h"
 
 #include <QCoreApplication>
-#include <QVariant>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/Controls.h"
@@ -12,7 +12,11 @@
 namespace platform {
 namespace {
 
-constexpr const char* kWindowProperty = "velmoraWindow";
+// Which window each widget stands for: looked up for every event and notification, so a table, not a property.
+std::unordered_map<const QWidget*, HWND__*>& Tags() {
+  static std::unordered_map<const QWidget*, HWND__*> tags;
+  return tags;
+}
 
 std::unique_ptr<CWnd> MakeWrapper(WindowKind kind) {
   switch (kind) {
@@ -39,16 +43,17 @@ std::unique_ptr<CWnd> MakeWrapper(WindowKind kind) {
 
 }  // namespace
 
-void TagWidget(QWidget* widget, HWND__* window) {
-  widget->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
-}
+void TagWidget(QWidget* widget, HWND__* window) { Tags()[widget] = window; }
 
-void UntagWidget(QWidget* widget) { widget->setProperty(kWindowProperty, QVariant()); }
+void UntagWidget(QWidget* widget) { Tags().erase(widget); }
 
 HWND__* WindowOfWidget(const QWidget* widget) {
   for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-    const QVariant tag = w->property(kWindowProperty);
-    if (tag.isValid()) return Live(reinterpret_cast<HWND__*>(tag.value<quintptr>()));
+    const auto tag = Tags().find(w);
+    if (tag == Tags().end()) continue;
+    // A live window whose widget this still is: an address a deleted widget left is no tag.
+    HWND__* window = Live(tag->second);
+    return window != nullptr && window->widget == w ? window : nullptr;
   }
   return nullptr;
 }

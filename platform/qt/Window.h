@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Menu.h"
@@ -76,6 +77,7 @@ struct HWND__ {
   HWND__* group = nullptr;        // the group box whose frame holds it, for assistive technology
 
   std::vector<std::unique_ptr<HWND__>> children;   // a dialog's controls, in creation order
+  std::unordered_map<int, HWND__*> controlsById;   // a dialog's controls by number, the first of each
   std::vector<platform::HandledMessage> handling;  // messages being handled, innermost last
 
   // Dialogs only.

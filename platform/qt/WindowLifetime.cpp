@@ -101,16 +101,19 @@ void DestroyDialog(HWND hwnd) {
 
 void EnterDispatch() { ++g_dispatchDepth; }
 
+int DispatchDepth() { return g_dispatchDepth; }
+
 void LeaveDispatch() {
   if (--g_dispatchDepth == 0) Graveyard().clear();
 }
 
 DeliveryScope::DeliveryScope(QWidget* receiver) {
   // Its own window and the windows that own it; a popup's owner is the dialog it was opened from.
-  for (QWidget* w = receiver; w != nullptr; w = w->parentWidget()) {
+  for (QWidget* w = receiver->window(); w != nullptr;
+       w = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr) {
     if (auto* dialog = dynamic_cast<DialogWidget*>(w)) {
       ++dialog->deliveries;
-      m_dialogs.emplace_back(dialog);
+      m_dialogs.append(dialog);
     }
   }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QVarLengthArray>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,7 @@ void DestroyDialog(HWND dialog);
 // SendMessage's nesting: destroyed windows are freed once it is back at zero.
 void EnterDispatch();
 void LeaveDispatch();
+int DispatchDepth();
 
 // While an event is delivered to a dialog, to a dialog it owns or to a popup of one, a handler that destroys
 // the dialog only hides it; the widget is deleted when the last such delivery ends.
@@ -39,7 +41,7 @@ class DeliveryScope {
   DeliveryScope& operator=(const DeliveryScope&) = delete;
 
  private:
-  std::vector<QPointer<DialogWidget>> m_dialogs;
+  QVarLengthArray<QPointer<DialogWidget>, 4> m_dialogs;  // an event's dialogs fit without a heap
 };
 
 }  // namespace platform

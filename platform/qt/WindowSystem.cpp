@@ -5,6 +5,7 @@
 
 #include "platform/Wnd.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/ComboList.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
@@ -29,10 +30,8 @@ CWnd* WindowObject(HWND window) { return ObjectOf(Live(window)); }
 CWnd* ChildWindowObject(HWND dialog, int id) {
   HWND__* window = Live(dialog);
   if (window == nullptr) return nullptr;
-  for (const auto& child : window->children) {
-    if (child->id == id) return ObjectOf(child.get());
-  }
-  return nullptr;
+  const auto found = window->controlsById.find(id);
+  return found != window->controlsById.end() ? ObjectOf(found->second) : nullptr;
 }
 
 CWnd* ParentWindowObject(HWND hwnd) {
@@ -127,6 +126,7 @@ void InvalidateWindow(HWND hwnd) {
 }
 
 void RepaintWindow(HWND hwnd) {
+  FlushPendingLists();
   if (QWidget* widget = WidgetOf(hwnd)) widget->repaint();
 }
 
@@ -136,16 +136,34 @@ bool DestroyDialogWindow(HWND dialog) {
   return true;
 }
 
+namespace {
+
+// Handles a message to the window: its handler runs with the message as the window's current one. What the
+// program changed in closed lists reaches their widgets once, as the outermost message ends.
+template <class Handler>
+auto Dispatch(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam, Handler handler) {
+  EnterDispatch();
+  window->handling.push_back({message, wParam, lParam});
+  const auto result = handler();
+  if (Live(window) != nullptr) window->handling.pop_back();
+  if (DispatchDepth() == 1) FlushPendingLists();
+  LeaveDispatch();
+  return result;
+}
+
+}  // namespace
+
 LRESULT SendWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND__* window = Live(hwnd);
   CWnd* object = ObjectOf(window);
   if (object == nullptr) return 0;
-  EnterDispatch();
-  window->handling.push_back({message, wParam, lParam});
-  const LRESULT result = object->WindowProc(message, wParam, lParam);
-  if (Live(window) != nullptr) window->handling.pop_back();
-  LeaveDispatch();
-  return result;
+  return Dispatch(window, message, wParam, lParam, [&] { return object->WindowProc(message, wParam, lParam); });
+}
+
+BOOL RunAsInitDialog(HWND hwnd, const std::function<BOOL()>& init) {
+  HWND__* window = Live(hwnd);
+  if (window == nullptr) return FALSE;
+  return Dispatch(window, WM_INITDIALOG, 0, 0, init);
 }
 
 bool PostWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -44,6 +44,8 @@ void ShowSystemMenuFromKeyboard(HWND dialog);
 // Messages. Sending delivers through the window's object (WindowProc); posting delivers once the event loop
 // turns, if the window still exists then.
 LRESULT SendWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Runs a dialog's initialisation as its handling of WM_INITDIALOG: what it does to the controls is one batch.
+BOOL RunAsInitDialog(HWND dialog, const std::function<BOOL()>& init);
 bool PostWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The message the window is handling right now (innermost); false if none.
 bool CurrentMessage(HWND window, UINT& message, WPARAM& wParam, LPARAM& lParam);

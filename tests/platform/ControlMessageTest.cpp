@@ -5,6 +5,7 @@
 
 #include "LayerTestFixture.h"
 #include "platform/testing/DialogDriver.h"
+#include "platform/testing/ListWatch.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ class ControlMessageTest : public LayerTest {
       ASSERT_EQ(Send(id, CB_SETITEMDATA, static_cast<WPARAM>(i), 10 * (i + 1)), CB_OKAY);
     }
   }
-
 };
 
 TEST_F(ControlMessageTest, ComboFilledByCodeStaysWithoutSelection) {
@@ -119,6 +119,55 @@ TEST_F(ControlMessageTest, ComboEntryTextAndReset) {
   dlg->m_cboList.ResetContent();
   EXPECT_EQ(dlg->m_cboList.GetCount(), 0);
   EXPECT_EQ(dlg->m_cboList.GetCurSel(), -1);
+}
+
+// Every list message of the program, in an order where each depends on the ones before; the answers, in order.
+std::vector<LRESULT> ListScript(CComboBox& list) {
+  std::vector<LRESULT> answers;
+  list.ResetContent();
+  for (const char* text : {"item 0", "item 1", "item 2"}) {
+    const int at = list.AddString(text);
+    answers.push_back(at);
+    answers.push_back(list.SetItemData(at, static_cast<DWORD_PTR>(10 * (at + 1))));
+  }
+  answers.push_back(list.InsertString(1, "between"));
+  answers.push_back(static_cast<LRESULT>(list.GetItemData(2)));
+  answers.push_back(list.SetCurSel(3));
+  answers.push_back(list.DeleteString(0));
+  answers.push_back(list.GetCurSel());
+  answers.push_back(list.SendMessage(CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("ITEM 1")));
+  answers.push_back(list.SendMessage(CB_SELECTSTRING, 0, reinterpret_cast<LPARAM>("betw")));
+  CString text;
+  answers.push_back(list.GetLBText(list.GetCurSel(), text));
+  answers.push_back(text == "between");
+  answers.push_back(list.InsertString(9, "far"));
+  answers.push_back(list.GetCount());
+  return answers;
+}
+
+// In a handler, a closed list's changes wait for the handler's end and reach the widget at once; every message
+// still answers as the ones before it left the list.
+TEST_F(ControlMessageTest, ComboMessagesInAHandlerAnswerAsAtOnceAndReachTheWidgetInOneChange) {
+  const std::vector<LRESULT> atOnce = ListScript(dlg->m_cboList);
+  const std::vector<std::string> items = driver->Items(IDC_LIST);
+  const int selected = driver->CurSel(IDC_LIST);
+  const std::string shown = driver->Text(IDC_LIST);
+  EXPECT_EQ(items, (std::vector<std::string>{"between", "item 1", "item 2"}));
+  EXPECT_EQ(shown, "between");
+
+  dlg->m_cboList.ResetContent();
+  std::vector<LRESULT> inHandler;
+  dlg->onApply = [&](CLayerTestDlg& d) { inHandler = ListScript(d.m_cboList); };
+  const platform::testing::ListWatch watch(*dlg->GetDlgItem(IDC_LIST));
+  dlg->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDC_APPLY), static_cast<WORD>(BN_CLICKED)), 0);
+  dlg->log.clear();
+
+  EXPECT_EQ(inHandler, atOnce);
+  EXPECT_EQ(driver->Items(IDC_LIST), items);
+  EXPECT_EQ(driver->ItemData(IDC_LIST, 1), 20);
+  EXPECT_EQ(driver->CurSel(IDC_LIST), selected);
+  EXPECT_EQ(driver->Text(IDC_LIST), shown);
+  EXPECT_EQ(watch.ModelChanges(), 1);  // the list replaced, not a change per entry
 }
 
 TEST_F(ControlMessageTest, TrackbarRangeAndClampedPosition) {
