@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "platform/qt/AccessibleComboBox.h"
+#include "platform/qt/AccessibleNames.h"
 #include "platform/qt/AccessibleOutput.h"
 #include "platform/qt/AccessibleTree.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/WindowLifetime.h"
 
 namespace platform {
 namespace {
@@ -26,9 +28,11 @@ namespace {
 enum class Described { ByQt, Dialog, ComboBox, Output, Regrouped };
 
 Described DescriberOf(QWidget* widget) {
-  if (dynamic_cast<DialogWidget*>(widget) != nullptr) return Described::Dialog;
   const HWND__* window = WindowOfWidget(widget);
+  // Until its dialog is prepared, Qt's own interface will do; preparing replaces it.
   if (window == nullptr || window->widget != widget) return Described::ByQt;
+  if (window->kind == WindowKind::Dialog) return window->accessible ? Described::Dialog : Described::ByQt;
+  if (window->parent == nullptr || !window->parent->accessible) return Described::ByQt;
   if (dynamic_cast<ComboBoxWidget*>(widget) != nullptr) return Described::ComboBox;
   if (qobject_cast<QLabel*>(widget) != nullptr && IsOutput(*window)) return Described::Output;
   if (window->group != nullptr || window->kind == WindowKind::GroupBox || window->heads != nullptr) {
@@ -196,11 +200,35 @@ void EndBatch() {
   AnnounceOutputs(written);
 }
 
+// A static that labels a control becomes its buddy, which Qt reports as the label.
+void Relabel(HWND__& dialog) {
+  for (const auto& child : dialog.children) {
+    if (child->kind == WindowKind::Static && child->labels != nullptr) SetStaticText(child.get(), child->text);
+  }
+}
+
+class ListeningObserver : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    for (HWND__* dialog : LiveDialogs()) PrepareAccessibility(*dialog);
+  }
+};
+
 }  // namespace
 
-void RefreshAccessibleInterfaces(HWND__& dialog) {
+void PrepareAccessibility(HWND__& dialog) {
+  if (dialog.accessible || dialog.kind != WindowKind::Dialog) return;
+  dialog.accessible = true;
+  GroupControls(dialog);
+  NameControls(dialog, dialog.spokenHeaders);
+  Relabel(dialog);
   Refresh(dialog.widget.data());
   for (const auto& control : dialog.children) Refresh(control->widget.data());
+}
+
+void PrepareAccessibilityIfListened(HWND__& dialog) {
+  if (QAccessible::isActive()) PrepareAccessibility(dialog);
 }
 
 void AnnounceFocus(HWND__* dialog) {
@@ -214,6 +242,8 @@ void AnnounceFocus(HWND__* dialog) {
 void InstallAccessibility() {
   QAccessible::installFactory(Factory);
   g_next = QAccessible::installUpdateHandler(Filter);
+  static ListeningObserver observer;
+  QAccessible::installActivationObserver(&observer);
 }
 
 ProgramChange::ProgramChange(HWND__* control, UINT message) {

@@ -9,9 +9,12 @@ namespace platform {
 // Installs the layer's accessible interfaces and its filter of change events; once, with the application.
 void InstallAccessibility();
 
-// Interfaces Qt made for a dialog's widgets before the layer knew them (as their texts were first set) give way
-// to the layer's own. Run once the dialog is built.
-void RefreshAccessibleInterfaces(HWND__& dialog);
+// Works out what assistive technology reads of the dialog (its groups, the controls' names, descriptions and
+// labels) and lets the layer's interfaces replace those Qt made before; once. Done at once for a dialog built while
+// a screen reader listens, and for every dialog when one starts listening: nothing of it costs a program no one
+// listens to.
+void PrepareAccessibility(HWND__& dialog);
+void PrepareAccessibilityIfListened(HWND__& dialog);
 
 // Tells assistive technology again which control of the dialog has the focus, as after a popup that took the
 // keyboard closed without moving it.

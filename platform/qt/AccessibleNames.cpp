@@ -17,7 +17,6 @@ namespace {
 // A control's place as the template gives it, in pixels; for a combo box the field, not the dropped list.
 struct Place {
   HWND__* window = nullptr;
-  const ControlTemplate* control = nullptr;
   int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
   QString label;                                 // a static's text as shown; empty for any other control
 
@@ -28,12 +27,12 @@ struct Place {
 bool IsCaptionedButton(const Place& place) {
   const WindowKind kind = place.window->kind;
   return (kind == WindowKind::PushButton || kind == WindowKind::CheckBox || kind == WindowKind::RadioButton) &&
-         !place.control->text.empty();
+         !TextOf(place.window).isEmpty();
 }
 
 // Controls the derivation names: those that can take the focus, and statics the program addresses by number.
 bool NeedsName(const Place& place) {
-  if (place.window->kind == WindowKind::Static) return place.control->id != -1;
+  if (place.window->kind == WindowKind::Static) return place.window->id != -1;
   return TakesFocus(place.window->kind) && !IsCaptionedButton(place);
 }
 
@@ -115,7 +114,7 @@ class Layout {
   // have labels of their own above them (a stack of captioned fields, not a grid).
   const Place* ColumnHeader(const Place& control) const {
     // Every member of a column has the same header: it is worked out once.
-    const auto key = std::make_tuple(static_cast<int>(control.window->kind), control.control->x, control.control->cx);
+    const auto key = std::make_tuple(static_cast<int>(control.window->kind), control.left, control.right);
     if (const auto found = m_headers.find(key); found != m_headers.end()) return found->second;
     return m_headers[key] = FindColumnHeader(control);
   }
@@ -124,8 +123,7 @@ class Layout {
   const Place* FindColumnHeader(const Place& control) const {
     std::vector<const Place*> column;
     for (const Place& other : m_places) {
-      if (other.window->kind == control.window->kind && other.control->x == control.control->x &&
-          other.control->cx == control.control->cx) {
+      if (other.window->kind == control.window->kind && other.left == control.left && other.right == control.right) {
         column.push_back(&other);
       }
     }
@@ -176,23 +174,18 @@ QString SpokenHeader(const QString& header, const SpokenHeaders& spokenHeaders) 
 
 }  // namespace
 
-void NameControls(HWND__& dialog, const DialogTemplate& dialogTemplate, const SpokenHeaders& spokenHeaders) {
+void NameControls(HWND__& dialog, const SpokenHeaders& spokenHeaders) {
   std::vector<Place> places;
   places.reserve(dialog.children.size());
-  for (std::size_t i = 0; i < dialog.children.size() && i < dialogTemplate.controls.size(); ++i) {
-    HWND__* window = dialog.children[i].get();
-    const ControlTemplate& control = dialogTemplate.controls[i];
+  for (const auto& child : dialog.children) {
+    HWND__* window = child.get();
     Place place;
     place.window = window;
-    place.control = &control;
     place.left = window->templateRect.left();
     place.top = window->templateRect.top();
     place.right = place.left + window->templateRect.width();
     place.bottom = place.top + window->templateRect.height();
-    if (window->kind == WindowKind::Static) {
-      const QString text = FromUtf8(control.text.c_str());
-      place.label = ShownText(text, control.style).trimmed();
-    }
+    if (window->kind == WindowKind::Static) place.label = ShownText(window->caption, window->style).trimmed();
     places.push_back(place);
   }
   const Layout layout(std::move(places));

@@ -3,7 +3,6 @@
 
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QPalette>
 #include <QPointer>
 #include <clocale>
 #include <filesystem>
@@ -106,13 +105,6 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(CreateDialogStyle());
   InstallAccessibility();
-  // A dialog's controls look the same whether its window is active or not, so activation repaints nothing.
-  QPalette palette = QApplication::palette();
-  for (int role = 0; role < QPalette::NColorRoles; ++role) {
-    const auto colorRole = static_cast<QPalette::ColorRole>(role);
-    palette.setBrush(QPalette::Inactive, colorRole, palette.brush(QPalette::Active, colorRole));
-  }
-  QApplication::setPalette(palette);
   return app;
 }
 

@@ -61,6 +61,8 @@ QWidget* MnemonicTarget(const HWND__* label) {
   return nullptr;
 }
 
+}  // namespace
+
 void SetStaticText(HWND__* window, const QString& text) {
   window->text = text;
   auto* label = qobject_cast<QLabel*>(window->widget.data());
@@ -82,8 +84,6 @@ void SetStaticText(HWND__* window, const QString& text) {
     label->setText(display);
   }
 }
-
-}  // namespace
 
 QString TextOf(const HWND__* window) {
   QWidget* widget = window->widget.data();

@@ -13,6 +13,9 @@ LRESULT ControlProc(HWND__* control, UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT DialogProc(HWND__* dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // A check box's or radio button's caption that does not fit its place widens it.
 void FitCaption(HWND__& window);
+// Sets a static's text: shown without its mnemonic marks, the buddy of the control it names or its mnemonic moves
+// the focus to.
+void SetStaticText(HWND__* window, const QString& text);
 // A window's text as WM_GETTEXT gives it: a caption, an edit's or combo's text, a static's text as set.
 QString TextOf(const HWND__* window);
 // An editable combo's selection follows the typed text: the entry it equals, or none.

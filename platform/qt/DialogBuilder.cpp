@@ -12,8 +12,6 @@
 #include "platform/Gdi.h"
 #include "platform/WinApp.h"
 #include "platform/qt/Accessibility.h"
-#include "platform/qt/AccessibleNames.h"
-#include "platform/qt/AccessibleTree.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
@@ -324,6 +322,7 @@ void SetStaticTexts(HWND__& dialog, const DialogTemplate& dialogTemplate) {
   for (std::size_t i = 0; i < dialog.children.size(); ++i) {
     HWND__* window = dialog.children[i].get();
     if (window->kind == WindowKind::Static) {
+      window->caption = QString::fromStdString(dialogTemplate.controls[i].text);
       ControlProc(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(dialogTemplate.controls[i].text.c_str()));
     }
   }
@@ -370,14 +369,14 @@ HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND
   std::unique_ptr<HWND__> dialog = MakeDialogWindow(object, dialogTemplate, parent, modal);
   AddControls(*dialog, dialogTemplate);
   GroupRadioButtons(*dialog);
-  GroupControls(*dialog);
-  NameControls(*dialog, dialogTemplate, spokenHeaders);
+  dialog->spokenHeaders = spokenHeaders;
   SetStaticTexts(*dialog, dialogTemplate);
   StackFramesAndTexts(*dialog);
   SetTabOrder(*dialog);
   PlaceDialog(*dialog->widget, parent);
-  RefreshAccessibleInterfaces(*dialog);
-  return AdoptDialog(std::move(dialog));
+  const HWND hwnd = AdoptDialog(std::move(dialog));
+  PrepareAccessibilityIfListened(*hwnd);
+  return hwnd;
 }
 
 }  // namespace platform

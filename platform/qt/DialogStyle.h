@@ -5,9 +5,8 @@ class QStyle;
 
 namespace platform {
 
-// Combo lists drop below the field as plain lists rather than menus over it, and the many combo boxes and
-// trackbars of a dialog are drawn once per look and then copied. Set once before any window exists, so
-// that no widget is polished twice.
+// Combo lists drop below the field as plain lists rather than menus over it, and a window's controls look the same
+// whether it is active or not. Set once before any window exists, so that no widget is polished twice.
 QStyle* CreateDialogStyle();
 
 }  // namespace platform

@@ -71,6 +71,7 @@ struct HWND__ {
   std::size_t index = 0;          // a control's place in creation order
   std::size_t groupFirst = 0;     // creation index of the first control of its WS_GROUP group
   QString text;                   // a static's text as set, with its '&' marks
+  QString caption;                // a static's text as the template gives it: what it names beside it
   QRect templateRect;             // the place the template gives, in pixels
   HWND__* labels = nullptr;       // a static: the control it names, for assistive technology
   HWND__* heads = nullptr;        // a static: the first control of the grid column it heads
@@ -93,6 +94,9 @@ struct HWND__ {
   bool painting = false;    // inside the widget's paint event
   int baseUnitX = 0;        // dialog base units in pixels
   int baseUnitY = 0;
+  // What a screen reader needs is worked out once one listens (names, groups, labels): none of it before.
+  bool accessible = false;
+  std::vector<std::pair<std::string, std::string>> spokenHeaders;  // the dialog's words for column headers
 };
 
 namespace platform {

@@ -60,6 +60,14 @@ void DeleteWidget(QWidget* widget) {
 
 }  // namespace
 
+std::vector<HWND__*> LiveDialogs() {
+  std::vector<HWND__*> dialogs;
+  for (const HWND__* window : LiveWindows()) {
+    if (window->kind == WindowKind::Dialog) dialogs.push_back(const_cast<HWND__*>(window));
+  }
+  return dialogs;
+}
+
 HWND__* Live(HWND hwnd) {
   if (hwnd == nullptr) return nullptr;
   return LiveWindows().count(hwnd) != 0 ? hwnd : nullptr;

@@ -20,6 +20,9 @@ HWND__* Live(HWND hwnd);
 void Register(HWND__* window);
 void Unregister(HWND__* window);
 
+// Every dialog whose window is live.
+std::vector<HWND__*> LiveDialogs();
+
 // A dialog built from its template (its controls registered with it) becomes live and owned by the layer.
 HWND AdoptDialog(std::unique_ptr<HWND__> dialog);
 // Destroys the dialog's window and controls: handles die at once, members bound to them are detached; the

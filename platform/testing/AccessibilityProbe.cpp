@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/Window.h"
 #include "platform/testing/DriverSupport.h"
 
@@ -39,12 +40,20 @@ std::string RoleName(QAccessible::Role role) {
   }
 }
 
+// The interface a screen reader would get for the window: its dialog prepared as when one listens.
+QAccessibleInterface* InterfaceOf(const CWnd& window) {
+  QWidget* widget = detail::WidgetOf(window);
+  HWND__* handle = WindowOfWidget(widget);
+  if (handle == nullptr) return nullptr;
+  PrepareAccessibility(handle->kind == WindowKind::Dialog ? *handle : *handle->parent);
+  return QAccessible::queryAccessibleInterface(widget);
+}
+
 }  // namespace
 
 AccessibleFacts DescribeAccessible(const CWnd& control) {
   AccessibleFacts facts;
-  QWidget* widget = detail::WidgetOf(control);
-  QAccessibleInterface* iface = widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  QAccessibleInterface* iface = InterfaceOf(control);
   if (iface == nullptr) return facts;
   facts.name = ToUtf8(iface->text(QAccessible::Name));
   facts.description = ToUtf8(iface->text(QAccessible::Description));
@@ -63,10 +72,16 @@ AccessibleFacts DescribeAccessible(const CWnd& control) {
   return facts;
 }
 
+void ScreenReaderStartsListening() { QAccessible::setActive(true); }
+
+bool PreparedForScreenReaders(const CWnd& dialog) {
+  const HWND__* handle = WindowOfWidget(detail::WidgetOf(dialog));
+  return handle != nullptr && handle->accessible;
+}
+
 std::vector<std::string> FocusedListEntries(const CWnd& combo) {
   std::vector<std::string> focused;
-  QWidget* widget = detail::WidgetOf(combo);
-  QAccessibleInterface* iface = widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  QAccessibleInterface* iface = InterfaceOf(combo);
   QAccessibleInterface* list = iface != nullptr ? iface->child(0) : nullptr;
   if (list == nullptr) return focused;
   for (int i = 0; i < list->childCount(); ++i) {
@@ -78,8 +93,7 @@ std::vector<std::string> FocusedListEntries(const CWnd& combo) {
 
 std::vector<std::string> AccessibleChildNames(const CWnd& window) {
   std::vector<std::string> names;
-  QWidget* widget = detail::WidgetOf(window);
-  QAccessibleInterface* iface = widget != nullptr ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+  QAccessibleInterface* iface = InterfaceOf(window);
   if (iface == nullptr) return names;
   for (int i = 0; i < iface->childCount(); ++i) {
     QAccessibleInterface* child = iface->child(i);

@@ -21,8 +21,15 @@ struct AccessibleFacts {
   std::string parentName;
 };
 
-// The control as Qt's accessibility layer reports it to screen readers; empty when it has no window.
+// The control as Qt's accessibility layer reports it to screen readers, its dialog prepared for one as when a screen
+// reader listens; empty when it has no window.
 AccessibleFacts DescribeAccessible(const CWnd& control);
+
+// What Qt's accessibility bridge tells the program when a screen reader starts listening.
+void ScreenReaderStartsListening();
+
+// Whether the dialog has worked out what a screen reader reads of it (names, groups, labels), without asking.
+bool PreparedForScreenReaders(const CWnd& dialog);
 
 // The entries of a combo box's list that claim the focus, by name.
 std::vector<std::string> FocusedListEntries(const CWnd& combo);

@@ -28,6 +28,23 @@ struct NamedControl {
   const char* role;
 };
 
+// No screen reader listens to these tests: the dialog works nothing out for one until one asks, and then all of
+// it, as the other tests here show.
+TEST_F(AccessibilityTest, NothingIsWorkedOutForAScreenReaderUntilOneAsks) {
+  EXPECT_FALSE(platform::testing::PreparedForScreenReaders(*dlg));
+  EXPECT_EQ(Facts(IDC_NAMES_SLIDER_1).name, "Row 1 level");
+  EXPECT_TRUE(platform::testing::PreparedForScreenReaders(*dlg));
+}
+
+TEST_F(AccessibilityTest, AScreenReaderThatStartsLaterFindsEveryOpenDialogWorkedOut) {
+  CLayerTestDlg other(IDD_CONTROLS);
+  ASSERT_TRUE(other.Create(IDD_CONTROLS));
+  platform::testing::ScreenReaderStartsListening();
+  EXPECT_TRUE(platform::testing::PreparedForScreenReaders(*dlg));
+  EXPECT_TRUE(platform::testing::PreparedForScreenReaders(other));
+  other.DestroyWindow();
+}
+
 TEST_F(AccessibilityTest, GridControlsAreNamedByTheirRowLabelAndColumnHeader) {
   // "Use" reads as the dialog asks ("in use") after a row's name; "Level" and "Mode" as written, in lower case.
   // The edit column has no header over it and takes the nearest one beside, over the sliders; the first row has
