@@ -78,6 +78,8 @@ class TrackbarWidget : public QSlider {
 
   // Ends the press of whichever trackbar is held down, as if its button had been released there.
   static void CancelPress();
+  // Whether a press on the channel still pages toward it.
+  bool Paging() const { return repeatAction() != SliderNoAction; }
 
  protected:
   bool event(QEvent* event) override;

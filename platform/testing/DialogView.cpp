@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include "platform/qt/ControlProc.h"
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/Window.h"
 #include "platform/testing/DriverSupport.h"
 
@@ -99,6 +100,11 @@ long long DialogView::ItemData(int id, int index) const {
 int DialogView::SliderPos(int id) const {
   auto* slider = ControlAs<QSlider>(m_dialog, id);
   return slider != nullptr ? slider->value() : 0;
+}
+
+bool DialogView::SliderHeld(int id) const {
+  auto* trackbar = dynamic_cast<TrackbarWidget*>(ControlAs<QSlider>(m_dialog, id));
+  return trackbar != nullptr && (trackbar->isSliderDown() || trackbar->Paging());
 }
 
 int DialogView::SliderMin(int id) const {

@@ -25,6 +25,8 @@ class DialogView {
   int SliderPos(int id) const;
   int SliderMin(int id) const;
   int SliderMax(int id) const;
+  // Whether the trackbar is held: pressed, or paging on toward where it was pressed.
+  bool SliderHeld(int id) const;
   // Every control that shows a text (statics, buttons, check boxes, radio buttons, group boxes), in creation
   // order: its place and where its text is drawn, in the dialog's client pixels, and whether the text was cut
   // to its place (the whole text then in the tooltip).

@@ -110,7 +110,7 @@ std::string HelpWindowText() { return ToUtf8(platform::HelpWindowText()); }
 
 void CloseHelpWindow() { platform::CloseHelpWindow(); }
 
-void LetTimePass(int milliseconds) { QTest::qWait(milliseconds); }
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) { return QTest::qWaitFor(condition, timeoutMs); }
 
 void ProcessEvents() {
   QApplication::processEvents();

@@ -46,8 +46,8 @@ bool IsListOpen();
 
 // Lets queued events (posted messages, deferred deletions) happen.
 void ProcessEvents();
-// Lets the event loop run for a while, timers included (a held trackbar pages on a timer).
-void LetTimePass(int milliseconds);
+// Lets the event loop run, timers included, until the condition holds; false if it never did within the time.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000);
 
 }  // namespace platform::testing
 
@@ -57,9 +57,9 @@ using platform::testing::HelpWindowText;
 using platform::testing::HighlightedSystemMenuItem;
 using platform::testing::IsListOpen;
 using platform::testing::IsSystemMenuOpen;
-using platform::testing::LetTimePass;
 using platform::testing::MessageBoxSeen;
 using platform::testing::OnNextModal;
 using platform::testing::ProcessEvents;
 using platform::testing::SystemMenuExists;
+using platform::testing::WaitFor;
 using platform::testing::WatchRealMessageBox;

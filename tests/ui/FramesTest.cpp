@@ -342,8 +342,8 @@ TEST_F(FrameRateTest, APressHeldWhileAMessageBoxOpensEndsWithinTheShare) {
     return 0;
   });
   EXPECT_EQ(seen.text, "Please, select calculation mode.");
-  // The box had the button's release; a trackbar still held would page on toward the maximum.
-  LetTimePass(800);
+  // The box had the button's release: the trackbar stops paging, which one still held would go on doing.
+  EXPECT_TRUE(WaitFor([&] { return !Driver().SliderHeld(IDC_FRAME_SLIDER_16); }));
 
   const int pos = Driver().SliderPos(IDC_FRAME_SLIDER_16);
   EXPECT_LE(pos, 7);
