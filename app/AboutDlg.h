@@ -8,7 +8,5 @@ class CAboutDlg : public CDialog {
   CAboutDlg();
 
  protected:
-  void DoDataExchange(CDataExchange* pDX) override;
-
   DECLARE_MESSAGE_MAP()
 };

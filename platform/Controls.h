@@ -8,7 +8,6 @@ class CString;
 class CButton : public CWnd {
  public:
   int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
-  void SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }
 };
 
 class CComboBox : public CWnd {
@@ -43,7 +42,6 @@ class CSliderCtrl : public CWnd {
     SendMessage(TBM_SETRANGEMAX, static_cast<WPARAM>(redraw), max);
   }
   int GetRangeMin() const { return static_cast<int>(SendMessage(TBM_GETRANGEMIN)); }
-  int GetRangeMax() const { return static_cast<int>(SendMessage(TBM_GETRANGEMAX)); }
   int GetPos() const { return static_cast<int>(SendMessage(TBM_GETPOS)); }
   void SetPos(int pos) { SendMessage(TBM_SETPOS, TRUE, pos); }
 };
@@ -51,8 +49,6 @@ class CSliderCtrl : public CWnd {
 class CEdit : public CWnd {
  public:
   void LimitText(int chars = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(chars)); }
-  void SetLimitText(UINT chars) { SendMessage(EM_SETLIMITTEXT, chars); }
-  UINT GetLimitText() const { return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT)); }
 };
 
 class CStatic : public CWnd {};

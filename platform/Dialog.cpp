@@ -27,16 +27,9 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_p
 CDialog::~CDialog() { DestroyWindow(); }
 
 const platform::DialogTemplate* CDialog::FindTemplate() const {
-  if (m_pIndirectTemplate != nullptr) return m_pIndirectTemplate;
   const auto& dialogs = platform::Resources().dialogs;
   const auto found = dialogs.find(static_cast<int>(m_nIDTemplate));
   return found != dialogs.end() ? &found->second : nullptr;
-}
-
-BOOL CDialog::InitModalIndirect(const platform::DialogTemplate& dialogTemplate, CWnd* parent) {
-  m_pIndirectTemplate = &dialogTemplate;
-  if (parent != nullptr) m_pParentWnd = parent;
-  return TRUE;
 }
 
 void CDialog::SetSpokenHeader(const char* header, const char* spoken) {
@@ -57,7 +50,6 @@ BOOL CDialog::CreateFrom(const platform::DialogTemplate& dialogTemplate, CWnd* p
 BOOL CDialog::Create(UINT templateId, CWnd* parent) {
   m_nIDTemplate = templateId;
   if (parent != nullptr) m_pParentWnd = parent;
-  m_pIndirectTemplate = nullptr;
   const platform::DialogTemplate* dialogTemplate = FindTemplate();
   if (dialogTemplate == nullptr) return FALSE;
   return CreateIndirect(*dialogTemplate, m_pParentWnd);

@@ -22,9 +22,6 @@ class CDialog : public CWnd {
   // Builds the dialog from its template, runs OnInitDialog, shows it and runs a modal loop until
   // EndDialog; destroys the window and returns the end code. -1 if the template is missing.
   virtual INT_PTR DoModal();
-  // Lets DoModal build from a template held by the caller instead of the program's resources.
-  BOOL InitModalIndirect(const platform::DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
-
   // Modeless: builds the dialog and runs OnInitDialog; shows it if the template has WS_VISIBLE.
   BOOL Create(UINT templateId, CWnd* parent = nullptr);
   BOOL CreateIndirect(const platform::DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
@@ -57,7 +54,6 @@ class CDialog : public CWnd {
   const platform::DialogTemplate* FindTemplate() const;
   BOOL CreateFrom(const platform::DialogTemplate& dialogTemplate, CWnd* parent, bool modal);
 
-  const platform::DialogTemplate* m_pIndirectTemplate = nullptr;
   platform::SpokenHeaders m_spokenHeaders;
   INT_PTR m_nModalResult = -1;
 };

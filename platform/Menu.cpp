@@ -22,13 +22,6 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR idNewItem, LPCTSTR newItem) {
   return TRUE;
 }
 
-BOOL CMenu::RemoveMenu(UINT item, UINT flags) {
-  const Item* found = Find(item, flags);
-  if (found == nullptr) return FALSE;
-  m_items.erase(m_items.begin() + (found - m_items.data()));
-  return TRUE;
-}
-
 int CMenu::GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
 
 UINT CMenu::GetMenuItemID(int pos) const {

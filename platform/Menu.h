@@ -12,8 +12,6 @@ class CMenu {
  public:
   // MF_STRING with a command and a text, or MF_SEPARATOR.
   BOOL AppendMenu(UINT flags, UINT_PTR idNewItem = 0, LPCTSTR newItem = nullptr);
-  // Removes the item at a position (MF_BYPOSITION) or with a command (MF_BYCOMMAND).
-  BOOL RemoveMenu(UINT item, UINT flags);
   int GetMenuItemCount() const;
   // The command of the item at a position; 0 for a separator, (UINT)-1 for no item.
   UINT GetMenuItemID(int pos) const;

@@ -41,7 +41,6 @@ BOOL CWnd::IsWindowEnabled() const { return platform::IsWindowEnabledHandle(m_hW
 
 BOOL CWnd::ShowWindow(int cmdShow) { return platform::ShowWindowHandle(m_hWnd, cmdShow) ? TRUE : FALSE; }
 
-BOOL CWnd::IsWindowVisible() const { return platform::IsWindowVisibleHandle(m_hWnd) ? TRUE : FALSE; }
 
 BOOL CWnd::IsIconic() const { return platform::IsWindowMinimized(m_hWnd) ? TRUE : FALSE; }
 
@@ -83,9 +82,7 @@ void CWnd::GetWindowRect(LPRECT rect) const {
   if (rect != nullptr) *rect = platform::WindowRectOf(m_hWnd);
 }
 
-void CWnd::Invalidate(BOOL) { platform::InvalidateWindow(m_hWnd); }
 
-void CWnd::UpdateWindow() { platform::RepaintWindow(m_hWnd); }
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
   CDataExchange exchange(this, saveAndValidate);

@@ -32,7 +32,6 @@ class CWnd : public CCmdTarget {
   BOOL EnableWindow(BOOL enable = TRUE);
   BOOL IsWindowEnabled() const;
   BOOL ShowWindow(int cmdShow);
-  BOOL IsWindowVisible() const;
   BOOL IsIconic() const;
 
   void SetWindowText(LPCTSTR text);
@@ -50,8 +49,6 @@ class CWnd : public CCmdTarget {
   void GetClientRect(LPRECT rect) const;
   // Outer rectangle in screen pixels.
   void GetWindowRect(LPRECT rect) const;
-  void Invalidate(BOOL erase = TRUE);
-  void UpdateWindow();
 
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
   virtual BOOL DestroyWindow();

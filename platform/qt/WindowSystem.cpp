@@ -83,10 +83,6 @@ bool ShowWindowHandle(HWND hwnd, int cmdShow) {
   return wasVisible;
 }
 
-bool IsWindowVisibleHandle(HWND hwnd) {
-  QWidget* widget = WidgetOf(hwnd);
-  return widget != nullptr && widget->isVisible();
-}
 
 bool IsWindowMinimized(HWND hwnd) {
   QWidget* widget = WidgetOf(hwnd);
@@ -121,14 +117,7 @@ RECT WindowRectOf(HWND hwnd) {
                                    : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
 }
 
-void InvalidateWindow(HWND hwnd) {
-  if (QWidget* widget = WidgetOf(hwnd)) widget->update();
-}
 
-void RepaintWindow(HWND hwnd) {
-  FlushPendingLists();
-  if (QWidget* widget = WidgetOf(hwnd)) widget->repaint();
-}
 
 bool DestroyDialogWindow(HWND dialog) {
   if (!IsDialogWindow(dialog)) return false;

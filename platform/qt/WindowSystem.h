@@ -27,15 +27,12 @@ bool IsDialogWindow(HWND window);
 bool EnableWindowHandle(HWND window, bool enable);  // whether it was disabled before
 bool IsWindowEnabledHandle(HWND window);            // also false while a modal dialog it owns is up
 bool ShowWindowHandle(HWND window, int cmdShow);    // whether it was visible before
-bool IsWindowVisibleHandle(HWND window);
 bool IsWindowMinimized(HWND window);
 HWND FocusWindow();  // the control (or window) of ours with the focus
 void SetFocusWindow(HWND window);
 HICON WindowIcon(HWND dialog, bool big);
 RECT ClientRectOf(HWND window);  // origin at the client area's top left
 RECT WindowRectOf(HWND window);  // the outer rectangle in screen pixels
-void InvalidateWindow(HWND window);
-void RepaintWindow(HWND window);
 // The dialog's system menu (Move, Close and what its styles add, plus what the program appends); with `revert`,
 // puts it back to the default and gives null. Null for a dialog without WS_SYSMENU.
 CMenu* SystemMenuOf(HWND dialog, bool revert);

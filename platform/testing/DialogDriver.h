@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/Dialog.h"
@@ -73,20 +72,6 @@ class DialogDriver : public DialogView {
   // The window manager's minimise and restore.
   void Minimize();
   void Restore();
-
-  // The process-wide seams (TestSeams.h) under the names test code first knew them by, as one-line forwards.
-  using MessageBoxSeen = platform::testing::MessageBoxSeen;
-  static void OnNextModal(std::function<void(DialogDriver&)> action) { testing::OnNextModal(std::move(action)); }
-  static MessageBoxSeen WatchRealMessageBox(const std::function<int()>& open) {
-    return testing::WatchRealMessageBox(open);
-  }
-  static std::string HelpWindowText() { return testing::HelpWindowText(); }
-  static void CloseHelpWindow() { testing::CloseHelpWindow(); }
-  static bool IsSystemMenuOpen() { return testing::IsSystemMenuOpen(); }
-  static void CloseSystemMenu() { testing::CloseSystemMenu(); }
-  static void ProcessEvents() { testing::ProcessEvents(); }
-  // The dropped list's place alone.
-  RECT DroppedListRect(int id) { return DropList(id).rect; }
 
  private:
   bool ChooseFromSystemMenu(const std::function<bool(const QAction*)>& wanted);
