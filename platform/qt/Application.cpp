@@ -19,6 +19,7 @@
 #include "platform/qt/ProgramIdentity.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
+#include "platform/qt/WindowSystemStart.h"
 
 namespace platform {
 namespace {
@@ -97,7 +98,11 @@ class Application : public QApplication {
 
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   g_argv0 = argc > 0 && argv[0] != nullptr ? argv[0] : "";
-  auto app = std::make_unique<Application>(argc, argv);
+  std::unique_ptr<Application> app;
+  {
+    const WindowSystemStart start(argc, argv);
+    app = std::make_unique<Application>(argc, argv);
+  }
   // Qt takes the locale from the environment; numbers are printed and read the "C" way.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QString::fromStdString(ExecutableName()));
