@@ -17,6 +17,7 @@
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/ProgramIdentity.h"
+#include "platform/qt/WaylandTitleBars.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
 #include "platform/qt/WindowSystemStart.h"
@@ -106,6 +107,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   // Qt takes the locale from the environment; numbers are printed and read the "C" way.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QString::fromStdString(ExecutableName()));
+  UseLayerTitleBars();
   ApplyProgramInfo();
   // Modal loops are the program's own; closing a window never ends the application by itself.
   QApplication::setQuitOnLastWindowClosed(false);
