@@ -16,8 +16,10 @@
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/ProgramIdentity.h"
+#include "platform/qt/WaylandTitleBars.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
+#include "platform/qt/WindowSystemStart.h"
 
 namespace platform {
 namespace {
@@ -96,10 +98,15 @@ class Application : public QApplication {
 
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   g_argv0 = argc > 0 && argv[0] != nullptr ? argv[0] : "";
-  auto app = std::make_unique<Application>(argc, argv);
+  std::unique_ptr<Application> app;
+  {
+    const WindowSystemStart start(argc, argv);
+    app = std::make_unique<Application>(argc, argv);
+  }
   // Qt takes the locale from the environment; numbers are printed and read the "C" way.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QString::fromStdString(ExecutableName()));
+  UseLayerTitleBars();
   ApplyProgramInfo();
   // Modal loops are the program's own; closing a window never ends the application by itself.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/qt/Application.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/Hooks.h"
 #include "platform/qt/Window.h"
@@ -46,6 +47,32 @@ bool IsListOpen() {
     return combo != nullptr && combo->view()->isVisible();
   });
 }
+
+bool PopupHandlingEvent() { return DeliveringToPopup(); }
+
+namespace {
+
+// Notes, at each event that reaches a widget of a popup window, whether PopupHandlingEvent says so.
+class PopupEventFilter : public QObject {
+ public:
+  bool saw = false;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget != nullptr && widget->window()->windowType() == Qt::Popup && PopupHandlingEvent()) saw = true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+PopupEventWatch::PopupEventWatch() : m_filter(std::make_unique<PopupEventFilter>()) {
+  QApplication::instance()->installEventFilter(m_filter.get());
+}
+
+PopupEventWatch::~PopupEventWatch() { QApplication::instance()->removeEventFilter(m_filter.get()); }
+
+bool PopupEventWatch::SawPopupHandlingEvent() const { return static_cast<PopupEventFilter*>(m_filter.get())->saw; }
 
 bool SystemMenuExists() {
   const QWidgetList widgets = QApplication::allWidgets();

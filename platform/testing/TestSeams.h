@@ -3,8 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QObject;
 
 namespace platform::testing {
 
@@ -44,6 +47,24 @@ std::string HighlightedSystemMenuItem();
 // Whether any combo box's list is open.
 bool IsListOpen();
 
+// Whether a popup (a combo's list, a menu) is in the middle of handling an event right now. What a dialog is told
+// from inside that, it is told too soon: its handler may run a modal loop or destroy the dialog under the popup's
+// own code.
+bool PopupHandlingEvent();
+// While it lives, watches the events delivered to popups, so that a test knows PopupHandlingEvent can tell: it
+// says whether PopupHandlingEvent was true while an event reached a popup's widget.
+class PopupEventWatch {
+ public:
+  PopupEventWatch();
+  ~PopupEventWatch();
+  PopupEventWatch(const PopupEventWatch&) = delete;
+  PopupEventWatch& operator=(const PopupEventWatch&) = delete;
+  bool SawPopupHandlingEvent() const;
+
+ private:
+  std::unique_ptr<QObject> m_filter;
+};
+
 // Lets queued events (posted messages, deferred deletions) happen.
 void ProcessEvents();
 // Lets the event loop run, timers included, until the condition holds; false if it never did within the time.
@@ -59,6 +80,8 @@ using platform::testing::IsListOpen;
 using platform::testing::IsSystemMenuOpen;
 using platform::testing::MessageBoxSeen;
 using platform::testing::OnNextModal;
+using platform::testing::PopupEventWatch;
+using platform::testing::PopupHandlingEvent;
 using platform::testing::ProcessEvents;
 using platform::testing::SystemMenuExists;
 using platform::testing::WaitFor;

@@ -1,10 +1,13 @@
 // Velmora's command line as a packager and a user meet it: --help and --version answer without a display, any other
-// argument is ignored and the window opens as it always does.
+// argument is ignored and the window opens as it always does, and without a desktop it says so in one line.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -92,7 +95,47 @@ TEST(CommandLine, OtherArgumentsAreIgnoredAndTheWindowOpens) {
   // Without a display the same arguments get as far as looking for one, and fail there.
   const ProgramRun run = RunProgram(kNoDisplay, "--frobnicate 2>&1");
   EXPECT_NE(run.exitCode, 0);
-  EXPECT_NE(run.output.find("platform plugin"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("needs a graphical desktop"), std::string::npos) << run.output;
+}
+
+// Started where no window can open (a terminal without a desktop, or a window system that does not start), the
+// program says in one line that it needs a graphical desktop and why, and leaves with status 1: no report of Qt's
+// plugins, no core dump.
+TEST(CommandLine, WithoutADesktopOneLineAndStatusOne) {
+  char runtimeTemplate[] = "/tmp/velmora-no-compositor-XXXXXX";
+  const char* emptyRuntimeDir = ::mkdtemp(runtimeTemplate);
+  ASSERT_NE(emptyRuntimeDir, nullptr);
+  const std::string kNoVariables = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  struct Case {
+    const char* name;
+    std::string environment;
+    std::string arguments;
+    std::string reason;  // what the line gives as the cause
+  };
+  const Case cases[] = {
+      {"no display", "", "", kNoVariables},
+      {"no display, other arguments", "", "--frobnicate notes.txt", kNoVariables},
+      {"a Wayland session's type, no display", "XDG_SESSION_TYPE=wayland", "", kNoVariables},
+      {"a display that is not there", "DISPLAY=:4711", "", "could not connect to display :4711"},
+      {"X11 chosen, no display", "QT_QPA_PLATFORM=xcb", "", "could not connect to display"},
+      {"X11 chosen on the command line", "", "-platform xcb", "could not connect to display"},
+      {"Wayland chosen, no compositor", "QT_QPA_PLATFORM=wayland", "", "Qt platform plugin \"wayland\""},
+      {"a platform that does not exist", "QT_QPA_PLATFORM=nonesuch", "",
+       "Could not find the Qt platform plugin \"nonesuch\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Standard error joins the output. A session's runtime folder without a compositor's socket, as a terminal
+    // logged in from afar has, and no session type of the machine's own; a case's own variables come last and win.
+    const ProgramRun run = RunProgram(
+        std::string(kNoDisplay) + " -u XDG_SESSION_TYPE XDG_RUNTIME_DIR=" + emptyRuntimeDir + " " + c.environment,
+        c.arguments + " 2>&1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_EQ(run.output.rfind("Velmora needs a graphical desktop, but ", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+  }
+  ::rmdir(emptyRuntimeDir);
 }
 
 }  // namespace

@@ -123,8 +123,13 @@ def test_a_closed_lists_new_entry_is_spoken_and_is_its_value(heard):
     keys.move_focus_to(program.combo(0, "quality"))
     assert keys.press("Down", "Highest")
     assert keys.press("Down", "High")
-    # Where-am-I reads the entry as the list's value.
-    said = keys.press("KP_Enter", "All quality combo box")
+    # Where-am-I reads the entry as the list's value. Orca speaks the list's name and the value as two utterances:
+    # what it said is read once the one after the name has come too, not as soon as the name has.
+    mark = reader.mark()
+    keys.press("KP_Enter", "All quality combo box")
+    named = reader.wait_spoken("All quality combo box", since=mark)
+    reader.wait_spoken(lambda text: not text.endswith(" "), since=named, what="what Orca says after the list's name")
+    said = reader.said(mark)
     assert "High" in said.replace("All quality combo box", "")
 
 

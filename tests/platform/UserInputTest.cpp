@@ -1,6 +1,9 @@
 // What a user's clicks, picks, drags and wheel turns send to the dialog, and what they leave in the controls.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "LayerTestFixture.h"
 #include "platform/testing/DialogDriver.h"
 
@@ -18,7 +21,6 @@ class UserInputTest : public LayerTest {
       combo->SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(i), 100 + i);
     }
   }
-
 };
 
 TEST_F(UserInputTest, AutoCheckBoxTogglesBeforeItSendsClicked) {
@@ -243,6 +245,46 @@ TEST(ComboPickHandlers, MayRunAModalDialogOrDestroyTheDialog) {
       EXPECT_TRUE(modalShown);
       EXPECT_EQ(driver.CurSel(IDC_LIST), 2);
     }
+  }
+}
+
+// The dialog is told of a pick in a combo's dropped list, made with the mouse or with the keys, only once the list
+// has finished handling the event that made it, never from inside the popup's own code (where a modal loop or the
+// dialog's end would pull the list out from under it).
+TEST(ComboPickHandlers, AreToldOnceTheListHasFinishedWithTheEvent) {
+  struct Case {
+    const char* name;
+    std::function<bool(DialogDriver&)> pick;  // picks the third entry of IDC_LIST
+  };
+  const Case cases[] = {
+      {"a click on the entry", [](DialogDriver& driver) { return driver.SelectItem(IDC_LIST, 2); }},
+      {"Alt+Down, Down, Down and Enter",
+       [](DialogDriver& driver) {
+         driver.PressKey(IDC_LIST, VK_DOWN, DialogDriver::kAlt);
+         if (!IsListOpen()) return false;
+         driver.PressKey(0, VK_DOWN);
+         driver.PressKey(0, VK_DOWN);
+         driver.PressKey(0, VK_RETURN);
+         return !IsListOpen();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLayerTestDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
+    DialogDriver driver(dlg);
+    for (const char* text : {"one", "two", "three"}) dlg.m_cboList.AddString(text);
+    dlg.m_cboList.SetCurSel(0);
+    std::vector<bool> popupBusyWhenTold;
+    dlg.onListChange = [&](CLayerTestDlg&) { popupBusyWhenTold.push_back(PopupHandlingEvent()); };
+
+    const PopupEventWatch watch;
+    ASSERT_TRUE(c.pick(driver));
+    ProcessEvents();
+    // The list did handle events of its own, and the seam saw it doing so.
+    EXPECT_TRUE(watch.SawPopupHandlingEvent());
+    EXPECT_EQ(popupBusyWhenTold, std::vector<bool>{false});
+    EXPECT_EQ(driver.CurSel(IDC_LIST), 2);
   }
 }
 

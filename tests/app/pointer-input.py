@@ -1,0 +1,24 @@
+#!/usr/bin/python3
+"""A click of the left button at a place of the X server's screen, through XTest, as the black-box suite clicks.
+
+Usage: pointer-input.py X Y
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "blackbox"))
+from xinput import XInput  # noqa: E402  (found through the path above)
+
+
+def main(arguments):
+    if len(arguments) != 2:
+        sys.exit(__doc__)
+    pointer = XInput()
+    try:
+        pointer.click(int(arguments[0]), int(arguments[1]))
+    finally:
+        pointer.close()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
