@@ -2,7 +2,7 @@
 #include "platform/DataExchange.h"
 
 #include "platform/Wnd.h"
-#include "platform/qt/WindowSystem.h"
+#include "platform/port/WindowSystem.h"
 
 void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
   if (dx == nullptr || dx->m_pDlgWnd == nullptr) return;

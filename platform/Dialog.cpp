@@ -2,8 +2,8 @@
 #include "platform/Dialog.h"
 
 #include "platform/WinApp.h"
-#include "platform/qt/DialogKeys.h"
-#include "platform/qt/WindowSystem.h"
+#include "platform/port/DialogKeys.h"
+#include "platform/port/WindowSystem.h"
 #include "platform/rc/EmbeddedResources.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -66,7 +66,7 @@ INT_PTR CDialog::DoModal() {
   const platform::DialogTemplate* dialogTemplate = FindTemplate();
   if (dialogTemplate == nullptr || !CreateFrom(*dialogTemplate, m_pParentWnd, true)) return -1;
 
-  if (IsWindow(m_hWnd) && !platform::DialogEnded(m_hWnd)) platform::RunModalLoop(*this, OwnerFor(m_pParentWnd, this));
+  if (IsWindow(m_hWnd) && !platform::IsDialogEnded(m_hWnd)) platform::RunModalLoop(*this, OwnerFor(m_pParentWnd, this));
   DestroyWindow();
   return m_nModalResult;
 }

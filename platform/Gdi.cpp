@@ -2,7 +2,7 @@
 #include "platform/Gdi.h"
 
 #include "platform/Wnd.h"
-#include "platform/qt/WindowSystem.h"
+#include "platform/port/WindowSystem.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/WinApp.h"
-#include "platform/qt/ProgramIdentity.h"
-#include "platform/qt/WindowSystem.h"
+#include "platform/port/ProgramIdentity.h"
+#include "platform/port/WindowSystem.h"
 
 int main(int argc, char** argv) {
   if (const std::optional<int> answered = platform::AnswerInformationOptions(argc, argv)) return *answered;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/qt/Hooks.h"
-#include "platform/qt/WindowSystem.h"
+#include "platform/port/TestHooks.h"
+#include "platform/port/WindowSystem.h"
 #include "platform/rc/EmbeddedResources.h"
 
 namespace {
@@ -18,7 +18,7 @@ BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCTSTR appName)
-    : m_strAppName(appName != nullptr ? std::string(appName) : platform::ExecutableName()) {
+    : m_strAppName(appName != nullptr ? std::string(appName) : platform::GetExecutableName()) {
   m_pszAppName = m_strAppName.c_str();
   g_app = this;
 }
@@ -63,8 +63,8 @@ CWnd* AfxGetMainWnd() { return g_app != nullptr ? g_app->m_pMainWnd : nullptr; }
 int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
   const std::string message = text != nullptr ? text : "";
   const std::string caption =
-      g_app != nullptr && g_app->m_pszAppName != nullptr ? g_app->m_pszAppName : platform::ExecutableName();
-  if (const auto& hook = platform::CurrentMessageBoxHook()) return hook(message, caption, type);
+      g_app != nullptr && g_app->m_pszAppName != nullptr ? g_app->m_pszAppName : platform::GetExecutableName();
+  if (const auto& hook = platform::GetMessageBoxHook()) return hook(message, caption, type);
 
   return platform::ShowMessageBox(message, caption, type);
 }

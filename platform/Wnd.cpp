@@ -7,7 +7,7 @@
 #include "platform/CString.h"
 #include "platform/DataExchange.h"
 #include "platform/WinApp.h"
-#include "platform/qt/WindowSystem.h"
+#include "platform/port/WindowSystem.h"
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
@@ -15,11 +15,11 @@ END_MESSAGE_MAP()
 CWnd::~CWnd() {
   // The application never keeps a main window that no longer exists, created or not.
   if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
-  platform::DetachObject(m_hWnd, this);
+  platform::DetachWindowObject(m_hWnd, this);
   m_hWnd = nullptr;
 }
 
-CWnd* CWnd::FromHandle(HWND hwnd) { return platform::WindowObject(hwnd); }
+CWnd* CWnd::FromHandle(HWND hwnd) { return platform::GetWindowObject(hwnd); }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
   return ::SendMessage(m_hWnd, message, wParam, lParam);
@@ -29,18 +29,17 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
   return platform::PostWindowMessage(m_hWnd, message, wParam, lParam) ? TRUE : FALSE;
 }
 
-CWnd* CWnd::GetDlgItem(int id) const { return platform::ChildWindowObject(m_hWnd, id); }
+CWnd* CWnd::GetDlgItem(int id) const { return platform::GetChildWindowObject(m_hWnd, id); }
 
-int CWnd::GetDlgCtrlID() const { return platform::WindowId(m_hWnd); }
+int CWnd::GetDlgCtrlID() const { return platform::GetWindowId(m_hWnd); }
 
-CWnd* CWnd::GetParent() const { return platform::ParentWindowObject(m_hWnd); }
+CWnd* CWnd::GetParent() const { return platform::GetParentWindowObject(m_hWnd); }
 
-BOOL CWnd::EnableWindow(BOOL enable) { return platform::EnableWindowHandle(m_hWnd, enable != FALSE) ? TRUE : FALSE; }
+BOOL CWnd::EnableWindow(BOOL enable) { return platform::EnableWindow(m_hWnd, enable != FALSE) ? TRUE : FALSE; }
 
-BOOL CWnd::IsWindowEnabled() const { return platform::IsWindowEnabledHandle(m_hWnd) ? TRUE : FALSE; }
+BOOL CWnd::IsWindowEnabled() const { return platform::IsWindowEnabled(m_hWnd) ? TRUE : FALSE; }
 
-BOOL CWnd::ShowWindow(int cmdShow) { return platform::ShowWindowHandle(m_hWnd, cmdShow) ? TRUE : FALSE; }
-
+BOOL CWnd::ShowWindow(int cmdShow) { return platform::ShowWindow(m_hWnd, cmdShow) ? TRUE : FALSE; }
 
 BOOL CWnd::IsIconic() const { return platform::IsWindowMinimized(m_hWnd) ? TRUE : FALSE; }
 
@@ -65,24 +64,22 @@ CWnd* CWnd::SetFocus() {
   return previous;
 }
 
-CMenu* CWnd::GetSystemMenu(BOOL revert) { return platform::SystemMenuOf(m_hWnd, revert != FALSE); }
+CMenu* CWnd::GetSystemMenu(BOOL revert) { return platform::GetSystemMenu(m_hWnd, revert != FALSE); }
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
   return reinterpret_cast<HICON>(
       SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
 
-HICON CWnd::GetIcon(BOOL bigIcon) const { return platform::WindowIcon(m_hWnd, bigIcon != FALSE); }
+HICON CWnd::GetIcon(BOOL bigIcon) const { return platform::GetWindowIcon(m_hWnd, bigIcon != FALSE); }
 
 void CWnd::GetClientRect(LPRECT rect) const {
-  if (rect != nullptr) *rect = platform::ClientRectOf(m_hWnd);
+  if (rect != nullptr) *rect = platform::GetClientRect(m_hWnd);
 }
 
 void CWnd::GetWindowRect(LPRECT rect) const {
-  if (rect != nullptr) *rect = platform::WindowRectOf(m_hWnd);
+  if (rect != nullptr) *rect = platform::GetWindowRect(m_hWnd);
 }
-
-
 
 BOOL CWnd::UpdateData(BOOL saveAndValidate) {
   CDataExchange exchange(this, saveAndValidate);
@@ -96,7 +93,7 @@ LRESULT CWnd::Default() {
   UINT message = 0;
   WPARAM wParam = 0;
   LPARAM lParam = 0;
-  if (!platform::CurrentMessage(m_hWnd, message, wParam, lParam)) return 0;
+  if (!platform::GetCurrentMessage(m_hWnd, message, wParam, lParam)) return 0;
   return DefWindowProc(message, wParam, lParam);
 }
 
@@ -159,7 +156,7 @@ void CWnd::OnHScroll(UINT, UINT, CWnd*) { Default(); }
 
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(DefWindowProc(WM_QUERYDRAGICON, 0, 0)); }
 
-HWND GetFocus() { return platform::FocusWindow(); }
+HWND GetFocus() { return platform::GetFocusWindow(); }
 
 BOOL IsWindow(HWND hwnd) { return platform::IsLiveWindow(hwnd) ? TRUE : FALSE; }
 
@@ -168,5 +165,5 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 SHORT GetKeyState(int virtualKey) {
-  return platform::KeyIsDown(virtualKey) ? static_cast<SHORT>(0x8000) : static_cast<SHORT>(0);
+  return platform::IsKeyDown(virtualKey) ? static_cast<SHORT>(0x8000) : static_cast<SHORT>(0);
 }

@@ -15,7 +15,6 @@
 #include "platform/qt/AccessibleComboBox.h"
 #include "platform/qt/AccessibleNames.h"
 #include "platform/qt/AccessibleOutput.h"
-#include "platform/qt/AccessibleTree.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/Window.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/Wnd.h"
+#include "platform/port/ProgramIdentity.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/DialogStyle.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/KeyCodes.h"
-#include "platform/qt/ProgramIdentity.h"
 #include "platform/qt/WaylandTitleBars.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
@@ -105,8 +105,8 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   }
   // Qt takes the locale from the environment; numbers are printed and read the "C" way.
   std::setlocale(LC_NUMERIC, "C");
-  QApplication::setApplicationName(QString::fromStdString(ExecutableName()));
-  UseLayerTitleBars();
+  QApplication::setApplicationName(QString::fromStdString(GetExecutableName()));
+  UseLayerTitleBars(*app);
   ApplyProgramInfo();
   // Modal loops are the program's own; closing a window never ends the application by itself.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -115,7 +115,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   return app;
 }
 
-std::string ExecutableName() {
+std::string GetExecutableName() {
   std::error_code error;
   std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error || path.empty()) path = g_argv0;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/WinTypes.h"
-#include "platform/qt/WindowSystem.h"
+#include "platform/port/WindowSystem.h"
 
 namespace platform {
 

@@ -11,17 +11,17 @@
 
 #include "platform/Gdi.h"
 #include "platform/WinApp.h"
+#include "platform/port/DialogKeys.h"
+#include "platform/port/WindowSystem.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
-#include "platform/qt/DialogKeys.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/TextFit.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
-#include "platform/qt/WindowSystem.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // Keyboard navigation of a dialog, done the way the standard dialog keys behave on Windows.
-#include "platform/qt/DialogKeys.h"
+#include "platform/port/DialogKeys.h"
 
 #include <QAbstractButton>
 
@@ -32,7 +32,7 @@ bool IsChecked(const HWND__* window) {
 
 }  // namespace
 
-std::pair<std::size_t, std::size_t> GroupOf(const HWND__* control) {
+std::pair<std::size_t, std::size_t> GetControlGroup(const HWND__* control) {
   const auto& children = control->parent->children;
   std::size_t last = control->groupFirst + 1;
   while (last < children.size() && (children[last]->style & WS_GROUP) == 0) ++last;
@@ -40,7 +40,7 @@ std::pair<std::size_t, std::size_t> GroupOf(const HWND__* control) {
 }
 
 void CheckRadioInGroup(HWND__* radio) {
-  const auto [first, last] = GroupOf(radio);
+  const auto [first, last] = GetControlGroup(radio);
   for (std::size_t i = first; i < last; ++i) {
     HWND__* other = radio->parent->children[i].get();
     if (other != radio && IsAutoRadio(other)) ControlProc(other, BM_SETCHECK, BST_UNCHECKED, 0);
@@ -48,7 +48,7 @@ void CheckRadioInGroup(HWND__* radio) {
   ControlProc(radio, BM_SETCHECK, BST_CHECKED, 0);
 }
 
-HWND__* FocusedControl(HWND__* dialog) {
+HWND__* GetFocusedControl(HWND__* dialog) {
   if (dialog == nullptr || dialog->widget == nullptr) return nullptr;
   HWND__* window = WindowOfWidget(dialog->widget->focusWidget());
   return window != nullptr && window->parent == dialog ? window : nullptr;
@@ -67,7 +67,7 @@ void MoveTabFocus(HWND__* dialog, bool backward) {
   const auto& children = dialog->children;
   const std::size_t count = children.size();
   if (count == 0) return;
-  const HWND__* current = FocusedControl(dialog);
+  const HWND__* current = GetFocusedControl(dialog);
   const std::size_t start = current != nullptr ? current->index : backward ? 0 : count - 1;
 
   HWND__* target = nullptr;
@@ -79,7 +79,7 @@ void MoveTabFocus(HWND__* dialog, bool backward) {
   if (target == nullptr) return;
 
   if (target->kind == WindowKind::RadioButton && (current == nullptr || current->groupFirst != target->groupFirst)) {
-    const auto [first, last] = GroupOf(target);
+    const auto [first, last] = GetControlGroup(target);
     for (std::size_t i = first; i < last; ++i) {
       HWND__* radio = children[i].get();
       if (radio->kind == WindowKind::RadioButton && IsChecked(radio) && CanFocus(radio)) {
@@ -92,9 +92,9 @@ void MoveTabFocus(HWND__* dialog, bool backward) {
 }
 
 bool MoveInGroup(HWND__* dialog, bool forward) {
-  HWND__* current = FocusedControl(dialog);
+  HWND__* current = GetFocusedControl(dialog);
   if (current == nullptr || !IsButton(current)) return false;
-  const auto [first, last] = GroupOf(current);
+  const auto [first, last] = GetControlGroup(current);
   const std::size_t size = last - first;
   const std::size_t offset = current->index - first;
 
@@ -115,7 +115,7 @@ bool MoveInGroup(HWND__* dialog, bool forward) {
 }
 
 void PressDefaultButton(HWND__* dialog) {
-  HWND__* button = FocusedControl(dialog);
+  HWND__* button = GetFocusedControl(dialog);
   if (button == nullptr || button->kind != WindowKind::PushButton) {
     button = nullptr;
     for (const auto& child : dialog->children) {

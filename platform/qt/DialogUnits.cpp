@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/port/WindowSystem.h"
 #include "platform/qt/Window.h"
-#include "platform/qt/WindowSystem.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTextBrowser>
 
-#include "platform/qt/WindowSystem.h"
+#include "platform/port/WindowSystem.h"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/WinTypes.h"
-#include "platform/qt/WindowSystem.h"
+#include "platform/port/WindowSystem.h"
 
 struct HWND__;
 

@@ -3,9 +3,9 @@
 #include <QMessageBox>
 
 #include "platform/WinApp.h"
+#include "platform/port/WindowSystem.h"
 #include "platform/qt/ComboList.h"
 #include "platform/qt/Window.h"
-#include "platform/qt/WindowSystem.h"
 
 namespace platform {
 namespace {

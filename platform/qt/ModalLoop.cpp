@@ -1,19 +1,19 @@
 // Dialogs on Qt: showing one modelessly, the modal loop on a QEventLoop, ending.
-#include "platform/qt/ModalLoop.h"
+#include "platform/qt/WindowLifetime.h"
 
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
 #include "platform/Dialog.h"
+#include "platform/port/TestHooks.h"
+#include "platform/port/WindowSystem.h"
 #include "platform/qt/ComboList.h"
-#include "platform/qt/Hooks.h"
 #include "platform/qt/Window.h"
-#include "platform/qt/WindowSystem.h"
 
 namespace platform {
 
-bool DialogEnded(HWND hwnd) {
+bool IsDialogEnded(HWND hwnd) {
   HWND__* dialog = Live(hwnd);
   return dialog == nullptr || dialog->ended;
 }
@@ -43,7 +43,7 @@ void RunModalLoop(CDialog& object, HWND ownerHandle) {
   QPointer<QWidget> widget = self->widget;
   QTimer::singleShot(0, &loop, [widget] {
     HWND__* shown = WindowOfWidget(widget.data());
-    if (shown != nullptr && !shown->ended) ModalDialogShown(*static_cast<CDialog*>(shown->object));
+    if (shown != nullptr && !shown->ended) NotifyModalDialogShown(*static_cast<CDialog*>(shown->object));
   });
   loop.exec();
   if (Live(self) != nullptr) self->modalLoop = nullptr;

@@ -2,9 +2,9 @@
 #include "platform/qt/Paint.h"
 
 #include "platform/Gdi.h"
+#include "platform/port/WindowSystem.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/Window.h"
-#include "platform/qt/WindowSystem.h"
 
 namespace platform {
 

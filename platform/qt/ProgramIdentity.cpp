@@ -1,6 +1,6 @@
 // The program's declared information put to use: the desktop file name, and --help and --version through
 // QCommandLineParser on a core application, which needs no window system.
-#include "platform/qt/ProgramIdentity.h"
+#include "platform/port/ProgramIdentity.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv) {
 
   // The parser wants an application object for the program's name; a core one needs no display. It gets
   // only the name, so that the usage line names the executable file however the program was started.
-  std::string name = ExecutableName();
+  std::string name = GetExecutableName();
   int coreArgc = 1;
   char* coreArgv[] = {name.data(), nullptr};
   const QCoreApplication core(coreArgc, coreArgv);

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-#include "platform/qt/AccessibleTree.h"
+#include "platform/qt/Accessibility.h"
 
 namespace platform {
 

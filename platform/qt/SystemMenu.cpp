@@ -30,7 +30,7 @@ void FillDefault(CMenu& menu, DWORD style) {
 
 }  // namespace
 
-CMenu* SystemMenuOf(HWND hwnd, bool revert) {
+CMenu* GetSystemMenu(HWND hwnd, bool revert) {
   HWND__* dialog = Live(hwnd);
   if (dialog == nullptr || dialog->kind != WindowKind::Dialog || (dialog->style & WS_SYSMENU) == 0) return nullptr;
   if (revert || !dialog->systemMenu) {
@@ -41,7 +41,7 @@ CMenu* SystemMenuOf(HWND hwnd, bool revert) {
 }
 
 void ShowSystemMenu(HWND__* dialog, const QPoint& globalPos, bool fromKeyboard) {
-  CMenu* menu = SystemMenuOf(dialog, false);
+  CMenu* menu = GetSystemMenu(dialog, false);
   if (menu == nullptr || dialog->widget == nullptr) return;
 
   auto* popup = new QMenu(dialog->widget);

@@ -4,7 +4,7 @@
 #include <QPoint>
 
 #include "platform/WinTypes.h"
-#include "platform/qt/WindowSystem.h"
+#include "platform/port/WindowSystem.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-void UseLayerTitleBars() {
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+void UseLayerTitleBars(const QGuiApplication& application) {
+  if (!application.platformName().startsWith(QLatin1String("wayland"))) return;
   // The plugin declares Qt's private classes as the Qt it was built with has them.
   if (qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION") || qstrcmp(qVersion(), QT_VERSION_STR) != 0) return;
   const QString plugins = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VELMORA_PLUGIN_DIR));

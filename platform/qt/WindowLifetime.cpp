@@ -8,7 +8,6 @@
 #include "platform/WinApp.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ControlWidgets.h"
-#include "platform/qt/ModalLoop.h"
 #include "platform/qt/Window.h"
 
 namespace platform {

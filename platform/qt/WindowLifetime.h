@@ -34,6 +34,9 @@ void EnterDispatch();
 void LeaveDispatch();
 int DispatchDepth();
 
+// Ends the dialog's modal loop if it runs one (its window is going).
+void EndModalLoop(HWND__* dialog);
+
 // While an event is delivered to a dialog, to a dialog it owns or to a popup of one, a handler that destroys
 // the dialog only hides it; the widget is deleted when the last such delivery ends.
 class DeliveryScope {

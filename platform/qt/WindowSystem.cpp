@@ -1,5 +1,5 @@
 // Windows on Qt, by handle: their objects, state, geometry, focus, and the sending and posting of messages.
-#include "platform/qt/WindowSystem.h"
+#include "platform/port/WindowSystem.h"
 
 #include <QApplication>
 
@@ -25,21 +25,21 @@ RECT ToRect(const QRect& rect) {
 
 }  // namespace
 
-CWnd* WindowObject(HWND window) { return ObjectOf(Live(window)); }
+CWnd* GetWindowObject(HWND window) { return ObjectOf(Live(window)); }
 
-CWnd* ChildWindowObject(HWND dialog, int id) {
+CWnd* GetChildWindowObject(HWND dialog, int id) {
   HWND__* window = Live(dialog);
   if (window == nullptr) return nullptr;
   const auto found = window->controlsById.find(id);
   return found != window->controlsById.end() ? ObjectOf(found->second) : nullptr;
 }
 
-CWnd* ParentWindowObject(HWND hwnd) {
+CWnd* GetParentWindowObject(HWND hwnd) {
   HWND__* window = Live(hwnd);
   return window != nullptr ? ObjectOf(Live(window->parent)) : nullptr;
 }
 
-int WindowId(HWND hwnd) {
+int GetWindowId(HWND hwnd) {
   HWND__* window = Live(hwnd);
   return window != nullptr ? window->id : 0;
 }
@@ -51,7 +51,7 @@ bool IsDialogWindow(HWND hwnd) {
   return window != nullptr && window->kind == WindowKind::Dialog;
 }
 
-bool EnableWindowHandle(HWND hwnd, bool enable) {
+bool EnableWindow(HWND hwnd, bool enable) {
   QWidget* widget = WidgetOf(hwnd);
   if (widget == nullptr) return false;
   const bool wasDisabled = widget->testAttribute(Qt::WA_ForceDisabled);
@@ -59,12 +59,12 @@ bool EnableWindowHandle(HWND hwnd, bool enable) {
   return wasDisabled;
 }
 
-bool IsWindowEnabledHandle(HWND hwnd) {
+bool IsWindowEnabled(HWND hwnd) {
   QWidget* widget = WidgetOf(hwnd);
   return widget != nullptr && !widget->testAttribute(Qt::WA_ForceDisabled) && Live(hwnd)->disabledByModal == 0;
 }
 
-bool ShowWindowHandle(HWND hwnd, int cmdShow) {
+bool ShowWindow(HWND hwnd, int cmdShow) {
   QWidget* widget = WidgetOf(hwnd);
   if (widget == nullptr) return false;
   const bool wasVisible = widget->isVisible();
@@ -83,13 +83,12 @@ bool ShowWindowHandle(HWND hwnd, int cmdShow) {
   return wasVisible;
 }
 
-
 bool IsWindowMinimized(HWND hwnd) {
   QWidget* widget = WidgetOf(hwnd);
   return widget != nullptr && widget->isMinimized();
 }
 
-HWND FocusWindow() {
+HWND GetFocusWindow() {
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr && QApplication::activeWindow() != nullptr) focus = QApplication::activeWindow()->focusWidget();
   return WindowOfWidget(focus);
@@ -99,25 +98,23 @@ void SetFocusWindow(HWND hwnd) {
   if (QWidget* widget = WidgetOf(hwnd)) widget->setFocus(Qt::OtherFocusReason);
 }
 
-HICON WindowIcon(HWND dialog, bool big) {
+HICON GetWindowIcon(HWND dialog, bool big) {
   HWND__* window = Live(dialog);
   if (window == nullptr) return nullptr;
   return big ? window->bigIcon : window->smallIcon;
 }
 
-RECT ClientRectOf(HWND hwnd) {
+RECT GetClientRect(HWND hwnd) {
   QWidget* widget = WidgetOf(hwnd);
   return widget != nullptr ? RECT{0, 0, widget->width(), widget->height()} : RECT{};
 }
 
-RECT WindowRectOf(HWND hwnd) {
+RECT GetWindowRect(HWND hwnd) {
   QWidget* widget = WidgetOf(hwnd);
   if (widget == nullptr) return RECT{};
   return ToRect(widget->isWindow() ? widget->frameGeometry()
                                    : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
 }
-
-
 
 bool DestroyDialogWindow(HWND dialog) {
   if (!IsDialogWindow(dialog)) return false;
@@ -163,7 +160,7 @@ bool PostWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return true;
 }
 
-bool CurrentMessage(HWND hwnd, UINT& message, WPARAM& wParam, LPARAM& lParam) {
+bool GetCurrentMessage(HWND hwnd, UINT& message, WPARAM& wParam, LPARAM& lParam) {
   HWND__* window = Live(hwnd);
   if (window == nullptr || window->handling.empty()) return false;
   const HandledMessage& current = window->handling.back();
@@ -180,7 +177,7 @@ LRESULT DefaultWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
                                             : ControlProc(window, message, wParam, lParam);
 }
 
-bool KeyIsDown(int virtualKey) {
+bool IsKeyDown(int virtualKey) {
   const Qt::KeyboardModifiers modifiers = CurrentKeyModifiers();
   if (virtualKey == VK_SHIFT) return modifiers.testFlag(Qt::ShiftModifier);
   if (virtualKey == VK_CONTROL) return modifiers.testFlag(Qt::ControlModifier);
@@ -188,7 +185,7 @@ bool KeyIsDown(int virtualKey) {
   return false;
 }
 
-void DetachObject(HWND hwnd, CWnd* object) {
+void DetachWindowObject(HWND hwnd, CWnd* object) {
   HWND__* window = Live(hwnd);
   if (window == nullptr) return;
   if (window->bound == object) window->bound = nullptr;

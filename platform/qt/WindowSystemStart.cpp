@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/qt/WindowSystem.h"
+#include "platform/port/WindowSystem.h"
 
 namespace platform {
 namespace {
@@ -26,7 +26,6 @@ struct HeldMessage {
   QString text;
 };
 
-QtMessageHandler g_previous = nullptr;
 std::vector<HeldMessage> g_held;
 bool g_platformChosen = false;
 
@@ -59,7 +58,7 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& te
     g_held.push_back({type, context.file, context.line, context.function, context.category, text});
     return;
   }
-  const std::string line = ExecutableName() + " needs a graphical desktop, but " + Reason(text) + "\n";
+  const std::string line = GetExecutableName() + " needs a graphical desktop, but " + Reason(text) + "\n";
   std::fputs(line.c_str(), stderr);
   std::fflush(nullptr);
   // Half constructed, the application object must not be torn down by exit's destructors.
@@ -68,14 +67,14 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& te
 
 }  // namespace
 
-WindowSystemStart::WindowSystemStart(int argc, char** argv) {
+WindowSystemStart::WindowSystemStart(int argc, char** argv) : m_previous(nullptr) {
   g_platformChosen = PlatformChosen(argc, argv);
   g_held.clear();
-  g_previous = qInstallMessageHandler(Handle);
+  m_previous = qInstallMessageHandler(Handle);
 }
 
 WindowSystemStart::~WindowSystemStart() {
-  qInstallMessageHandler(g_previous);
+  qInstallMessageHandler(m_previous);
   std::vector<HeldMessage> held;
   held.swap(g_held);
   for (const HeldMessage& message : held) {

@@ -1,6 +1,8 @@
 // What the program says when Qt cannot start a window system: one line and exit status 1, not Qt's report and an abort.
 #pragma once
 
+#include <QtGlobal>
+
 namespace platform {
 
 // Held while the application object is constructed. Qt reports a window system it cannot start (no display, a
@@ -13,6 +15,9 @@ class WindowSystemStart {
   ~WindowSystemStart();
   WindowSystemStart(const WindowSystemStart&) = delete;
   WindowSystemStart& operator=(const WindowSystemStart&) = delete;
+
+ private:
+  QtMessageHandler m_previous;  // put back when the construction is over
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/WinTypes.h"
-#include "platform/qt/Hooks.h"
+#include "platform/port/TestHooks.h"
 
 namespace platform::testing {
 

@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/port/TestHooks.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/HelpWindow.h"
-#include "platform/qt/Hooks.h"
 #include "platform/qt/Window.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/testing/DriverSupport.h"

@@ -9,12 +9,12 @@
 namespace platform {
 
 // Creation indices [first, last) of the WS_GROUP group the control belongs to.
-std::pair<std::size_t, std::size_t> GroupOf(const HWND__* control);
+std::pair<std::size_t, std::size_t> GetControlGroup(const HWND__* control);
 // Checks an automatic radio button and unchecks the other automatic ones of its group.
 void CheckRadioInGroup(HWND__* radio);
 
 // The dialog's control that has the keyboard focus, null if none has.
-HWND__* FocusedControl(HWND__* dialog);
+HWND__* GetFocusedControl(HWND__* dialog);
 void FocusFirstTabStop(HWND__* dialog);
 // Next (previous) WS_TABSTOP control in creation order; entering a radio group lands on its checked radio.
 void MoveTabFocus(HWND__* dialog, bool backward);

@@ -13,12 +13,12 @@ namespace platform {
 // Called inside a modal dialog's loop once the dialog is shown.
 using ModalShownHook = std::function<void(CDialog& dialog)>;
 void SetModalShownHook(ModalShownHook hook);
-void ModalDialogShown(CDialog& dialog);
+void NotifyModalDialogShown(CDialog& dialog);
 
 // Stands in for the message box: gets what would be shown and gives the button "pressed".
 using MessageBoxHook = std::function<int(const std::string& text, const std::string& caption, UINT type)>;
 // Installs a hook (an empty one shows real boxes again) and gives the previous one back.
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
-const MessageBoxHook& CurrentMessageBoxHook();
+const MessageBoxHook& GetMessageBoxHook();
 
 }  // namespace platform

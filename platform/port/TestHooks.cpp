@@ -1,5 +1,5 @@
 // The test seams' state: one modal-dialog hook and one message-box hook for the process.
-#include "platform/qt/Hooks.h"
+#include "platform/port/TestHooks.h"
 
 #include <utility>
 
@@ -20,7 +20,7 @@ MessageBoxHook& BoxHook() {
 
 void SetModalShownHook(ModalShownHook hook) { ModalHook() = std::move(hook); }
 
-void ModalDialogShown(CDialog& dialog) {
+void NotifyModalDialogShown(CDialog& dialog) {
   // A copy: the hook may replace itself while it runs.
   const ModalShownHook hook = ModalHook();
   if (hook) hook(dialog);
@@ -28,6 +28,6 @@ void ModalDialogShown(CDialog& dialog) {
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(BoxHook(), std::move(hook)); }
 
-const MessageBoxHook& CurrentMessageBoxHook() { return BoxHook(); }
+const MessageBoxHook& GetMessageBoxHook() { return BoxHook(); }
 
 }  // namespace platform
