@@ -27,9 +27,9 @@ namespace {
 enum class Described { ByQt, Dialog, ComboBox, Output, Regrouped };
 
 Described DescriberOf(QWidget* widget) {
-  const HWND__* window = WindowOfWidget(widget);
+  const HWND__* window = OwnWindowOfWidget(widget);
   // Until its dialog is prepared, Qt's own interface will do; preparing replaces it.
-  if (window == nullptr || window->widget != widget) return Described::ByQt;
+  if (window == nullptr) return Described::ByQt;
   if (window->kind == WindowKind::Dialog) return window->accessible ? Described::Dialog : Described::ByQt;
   if (window->parent == nullptr || !window->parent->accessible) return Described::ByQt;
   if (dynamic_cast<ComboBoxWidget*>(widget) != nullptr) return Described::ComboBox;
@@ -190,8 +190,8 @@ void EndBatch() {
   batch.swap(g_batch);
   std::vector<HWND__*> written;
   for (const Touched& touched : batch) {
-    HWND__* window = WindowOfWidget(touched.widget.data());
-    if (window == nullptr || window->widget != touched.widget) continue;
+    HWND__* window = OwnWindowOfWidget(touched.widget.data());
+    if (window == nullptr) continue;
     const QString now = ShownValue(*window);
     if (now != touched.before) TellChange(*window, touched.before, now);
     if (touched.outputWritten) written.push_back(window);

@@ -12,12 +12,6 @@ namespace {
 
 bool g_makingQtInterface = false;
 
-// The layer's window whose own widget this is; null for a widget inside a control (a combo's field) or no control.
-HWND__* OwnWindow(const QWidget* widget) {
-  HWND__* window = WindowOfWidget(widget);
-  return window != nullptr && window->widget == widget ? window : nullptr;
-}
-
 bool Holds(const HWND__& box, const HWND__& control) {
   return box.templateRect.contains(control.templateRect.center()) && box.templateRect != control.templateRect;
 }
@@ -28,19 +22,19 @@ QAccessibleInterface* InterfaceOf(const HWND__* window) {
 
 // A dialog's or group box's members as the children of its interface.
 int MemberCount(const QWidget* container) {
-  const HWND__* window = OwnWindow(container);
+  const HWND__* window = OwnWindowOfWidget(container);
   return window != nullptr ? static_cast<int>(GroupMembers(*window).size()) : 0;
 }
 
 QAccessibleInterface* Member(const QWidget* container, int index) {
-  const HWND__* window = OwnWindow(container);
+  const HWND__* window = OwnWindowOfWidget(container);
   if (window == nullptr || index < 0) return nullptr;
   const std::vector<HWND__*> members = GroupMembers(*window);
   return index < static_cast<int>(members.size()) ? InterfaceOf(members[static_cast<std::size_t>(index)]) : nullptr;
 }
 
 int IndexOfMember(const QWidget* container, const QAccessibleInterface* child) {
-  const HWND__* window = OwnWindow(container);
+  const HWND__* window = OwnWindowOfWidget(container);
   if (window == nullptr || child == nullptr) return -1;
   const std::vector<HWND__*> members = GroupMembers(*window);
   for (std::size_t i = 0; i < members.size(); ++i) {
@@ -50,7 +44,7 @@ int IndexOfMember(const QWidget* container, const QAccessibleInterface* child) {
 }
 
 QAccessibleInterface* MemberAt(const QWidget* container, int x, int y) {
-  const HWND__* window = OwnWindow(container);
+  const HWND__* window = OwnWindowOfWidget(container);
   if (window == nullptr) return nullptr;
   for (HWND__* member : GroupMembers(*window)) {
     QAccessibleInterface* child = InterfaceOf(member);
@@ -94,7 +88,7 @@ class RegroupedInterface : public QAccessibleInterface, public LayerInterface {
   // the controls keep the names they were given.
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
     auto relations = m_qt->relations(match);
-    const HWND__* window = OwnWindow(Widget());
+    const HWND__* window = OwnWindowOfWidget(Widget());
     if (window != nullptr && window->heads != nullptr && (match & QAccessible::Labelled) != 0) {
       if (QAccessibleInterface* column = InterfaceOf(Live(window->heads)))
         relations.append({column, QAccessible::Labelled});
@@ -114,7 +108,7 @@ class RegroupedInterface : public QAccessibleInterface, public LayerInterface {
  private:
   QWidget* Widget() const { return qobject_cast<QWidget*>(m_qt->object()); }
   bool IsGroupBox() const {
-    const HWND__* window = OwnWindow(Widget());
+    const HWND__* window = OwnWindowOfWidget(Widget());
     return window != nullptr && window->kind == WindowKind::GroupBox;
   }
 
@@ -146,7 +140,7 @@ std::vector<HWND__*> GroupMembers(const HWND__& container) {
 }
 
 QAccessibleInterface* AccessibleParentOf(const QWidget* control) {
-  const HWND__* window = OwnWindow(control);
+  const HWND__* window = OwnWindowOfWidget(control);
   if (window == nullptr) {
     return control != nullptr ? QAccessible::queryAccessibleInterface(control->parentWidget()) : nullptr;
   }

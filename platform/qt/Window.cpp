@@ -47,13 +47,17 @@ void TagWidget(QWidget* widget, HWND__* window) { Tags()[widget] = window; }
 
 void UntagWidget(QWidget* widget) { Tags().erase(widget); }
 
+HWND__* OwnWindowOfWidget(const QWidget* widget) {
+  const auto tag = Tags().find(widget);
+  if (tag == Tags().end()) return nullptr;
+  // A live window whose widget this still is: an address a deleted widget left is no tag.
+  HWND__* window = Live(tag->second);
+  return window != nullptr && window->widget == widget ? window : nullptr;
+}
+
 HWND__* WindowOfWidget(const QWidget* widget) {
   for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-    const auto tag = Tags().find(w);
-    if (tag == Tags().end()) continue;
-    // A live window whose widget this still is: an address a deleted widget left is no tag.
-    HWND__* window = Live(tag->second);
-    return window != nullptr && window->widget == w ? window : nullptr;
+    if (Tags().contains(w)) return OwnWindowOfWidget(w);
   }
   return nullptr;
 }

@@ -103,6 +103,8 @@ namespace platform {
 
 // The window of a widget or of its nearest ancestor that is one; null if none.
 HWND__* WindowOfWidget(const QWidget* widget);
+// The window this widget itself stands for; null for a widget inside a control (a combo's field) or outside any.
+HWND__* OwnWindowOfWidget(const QWidget* widget);
 void TagWidget(QWidget* widget, HWND__* window);
 void UntagWidget(QWidget* widget);
 
