@@ -127,6 +127,8 @@ TEST_F(RefusedInputTipTest, APasteWithAnythingButDigitsIsRefusedWholeWithTheTip)
   }
 }
 
+// Relies on Qt's line edit inside: it tells of a refusal while the user's change is still in it, marked modified,
+// and text the program sets is never so marked; this test and the first one fail the day that stops.
 TEST_F(RefusedInputTipTest, NoTipWhereNoCharacterWasRefused) {
   // The program's own text is never refused.
   dlg->GetDlgItem(IDC_NUMBER)->SetWindowText("1e3");
