@@ -250,8 +250,8 @@ EditValidator::EditValidator(QLineEdit* edit, bool digitsOnly)
   // The edit already holds the proposed text while it is validated, so the last text it showed is kept here.
   QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_shownLength = text.size(); });
   if (!digitsOnly) return;
-  // While the edit tells of a refusal, the refused change of the user's is still in it, marked as the user's:
-  // text the program sets never is.
+  // The edit tells of a refusal while the user's refused change is still in it and marked modified; text the
+  // program sets is never marked so.
   QObject::connect(edit, &QLineEdit::inputRejected, this, [this, edit] {
     if (std::exchange(m_refusedCharacter, false) && edit->isModified()) ShowRefusedInputTip(*edit);
   });

@@ -23,7 +23,7 @@ namespace {
 // window system never gives it the focus.
 class TipWindow : public QLabel {
  public:
-  explicit TipWindow(QLineEdit& edit) : QLabel(&edit, Qt::ToolTip | Qt::BypassGraphicsProxyWidget), m_edit(edit) {
+  explicit TipWindow(QLineEdit& edit) : QLabel(&edit, Qt::ToolTip), m_edit(edit) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setForegroundRole(QPalette::ToolTipText);
