@@ -96,9 +96,13 @@ void AnnounceOutputs(const std::vector<HWND__*>& written) {
     const HWND__* caption = CaptionOf(*control);
     parts << (caption != nullptr ? ShownText(caption->text, caption->style).trimmed() + QLatin1Char(' ') + text : text);
   }
-  if (parts.isEmpty()) return;
-  Announcement* announcement = AnnouncementOf(dialog->widget.data());
-  announcement->message = parts.join(QLatin1String(". "));
+  if (!parts.isEmpty()) Announce(dialog->widget.data(), parts.join(QLatin1String(". ")));
+}
+
+void Announce(QWidget* dialog, const QString& message) {
+  if (dialog == nullptr || message.isEmpty() || !QAccessible::isActive()) return;
+  Announcement* announcement = AnnouncementOf(dialog);
+  announcement->message = message;
   QAccessibleEvent event(announcement, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&event);
 }

@@ -1,4 +1,4 @@
-// Widget behaviour of the dialog and its controls: clicks, checks, trackbar notifications, input limits.
+// Widget behaviour of the dialog and its controls: clicks, checks, trackbar notifications, input limits and refusals.
 #include "platform/qt/ControlWidgets.h"
 
 #include <QAbstractItemView>
@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "platform/Wnd.h"
 #include "platform/qt/Icons.h"
+#include "platform/qt/RefusedInputTip.h"
 #include "platform/qt/SystemMenu.h"
 #include "platform/qt/Window.h"
 
@@ -247,12 +249,22 @@ EditValidator::EditValidator(QLineEdit* edit, bool digitsOnly)
     : QValidator(edit), m_digitsOnly(digitsOnly), m_limit(std::numeric_limits<int>::max()) {
   // The edit already holds the proposed text while it is validated, so the last text it showed is kept here.
   QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_shownLength = text.size(); });
+  if (!digitsOnly) return;
+  // The edit tells of a refusal while the user's refused change is still in it and marked modified; text the
+  // program sets is never marked so.
+  QObject::connect(edit, &QLineEdit::inputRejected, this, [this, edit] {
+    if (std::exchange(m_refusedCharacter, false) && edit->isModified()) ShowRefusedInputTip(*edit);
+  });
 }
 
 QValidator::State EditValidator::validate(QString& input, int&) const {
+  m_refusedCharacter = false;
   if (m_digitsOnly) {
     for (const QChar c : input) {
-      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return Invalid;
+      if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+        m_refusedCharacter = true;
+        return Invalid;
+      }
     }
   }
   // A text longer than the limit (set by the program) may still be shortened by the user.

@@ -98,7 +98,8 @@ class TrackbarWidget : public QSlider {
 };
 
 // What a user may type into an edit: digits only (ES_NUMBER), at most `limit` characters
-// (EM_LIMITTEXT). Applies to typing and pasting, never to text set by the program.
+// (EM_LIMITTEXT). Applies to typing and pasting, never to text set by the program. A text refused for a
+// character other than a digit brings up the tip that says so; one refused for its length only does not.
 class EditValidator : public QValidator {
  public:
   EditValidator(QLineEdit* edit, bool digitsOnly);
@@ -110,6 +111,7 @@ class EditValidator : public QValidator {
   bool m_digitsOnly;
   int m_limit;
   qsizetype m_shownLength = 0;
+  mutable bool m_refusedCharacter = false;  // the last text validated held a character other than a digit
 };
 
 // Combo box whose dropped list opens below the field, as high as the template says but showing at least

@@ -13,6 +13,7 @@
 
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/RefusedInputTip.h"
 #include "platform/qt/Window.h"
 #include "platform/testing/DriverSupport.h"
 
@@ -181,6 +182,14 @@ int DialogView::FocusId() const {
 RECT DialogView::ControlRect(int id) const {
   QWidget* widget = ControlWidget(m_dialog, id);
   return widget != nullptr ? ToRect(widget->geometry()) : RECT{};
+}
+
+DialogView::Tip DialogView::ShownTip() const {
+  auto* tip = qobject_cast<QLabel*>(ShownRefusedInputTip());
+  QWidget* dialog = WidgetOf(m_dialog);
+  if (tip == nullptr || dialog == nullptr) return {};
+  const QRect place(dialog->mapFromGlobal(tip->pos()), tip->size());
+  return {tip->text().toStdString(), ToRect(place), tip->isActiveWindow()};
 }
 
 RECT DialogView::ClientRect() const {

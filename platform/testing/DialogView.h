@@ -43,6 +43,14 @@ class DialogView {
   // Places of every control that draws more than a frame or nothing at all (group boxes and statics without
   // a text are left out), in creation order.
   std::vector<RECT> ControlPlaces() const;
+  // The tip an edit shows when it refuses a character: its text and its place in the dialog's client pixels
+  // (it is a window of its own); an empty text when none is shown.
+  struct Tip {
+    std::string text;
+    RECT place{};
+    bool active = false;  // the window system made it the active window
+  };
+  Tip ShownTip() const;
   int FocusId() const;             // 0 if no control of this dialog has the focus
   RECT ControlRect(int id) const;  // pixels, in the dialog's client area
   RECT ClientRect() const;

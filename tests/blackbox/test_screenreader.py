@@ -146,3 +146,18 @@ def test_pal_is_spoken_after_the_switch(heard):
     program, reader, keys = heard
     said = keys.press("Right", "PAL")
     assert "PAL" in said
+
+
+def test_a_refused_character_is_spoken_and_the_focus_stays_in_the_edit(heard):
+    program, reader, keys = heard
+    disk = program.edit("HDD Size :")
+    keys.move_focus_to(disk, modifiers=("shift",))
+    keys.xi.type("25")
+    wait_until(lambda: program.text(disk) == "25", 5, what="25 in HDD Size :")
+    for key in ("period", "comma"):
+        keys.press(key, "You can only type a number here.")
+        assert program.text(disk) == "25"
+        assert has_state(disk, pyatspi.STATE_FOCUSED)
+    # The next digit is taken as ever.
+    keys.xi.type("0")
+    wait_until(lambda: program.text(disk) == "250", 5, what="250 in HDD Size :")

@@ -26,7 +26,7 @@ class CLayerTestDlg : public CDialog {
   std::vector<std::string> log;
   // Virtual keys of the key-downs PreTranslateMessage saw, and the one it keeps for itself.
   std::vector<int> keys;
-  int swallowKey = 0;
+  int swallowKey = -1;  // none: 0 is what punctuation keys, which have no virtual key here, arrive as
   // Extra work at the end of OnInitDialog, in a click of Apply, in a new choice in the list and in a
   // system command.
   std::function<void(CLayerTestDlg&)> onInit;

@@ -1,0 +1,149 @@
+// A digits-only edit that refuses a character says so: a tip beside it, which takes no focus and goes again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "LayerTestFixture.h"
+#include "platform/qt/RefusedInputTip.h"
+#include "platform/testing/DialogDriver.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+const std::string kTip = platform::kNumbersOnlyTip;
+
+class RefusedInputTipTest : public LayerTest {
+ protected:
+  void SetUp() override { Open(); }
+  bool TipShown() const { return !driver->ShownTip().text.empty(); }
+};
+
+TEST_F(RefusedInputTipTest, ARefusedCharacterBringsTheTipBesideTheEditAndLeavesTheDigits) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"decimal point", "0.", "0"},
+      {"decimal comma", "0,", "0"},
+      {"exponent", "1e", "1"},
+      {"minus sign", "-", ""},
+      {"space", "25 ", "25"},
+  };
+  for (const Case& c : cases) {
+    Open();
+    ASSERT_TRUE(driver->TypeText(IDC_NUMBER, c.typed)) << c.name;
+    EXPECT_EQ(driver->Text(IDC_NUMBER), c.shown) << c.name;
+    const DialogView::Tip tip = driver->ShownTip();
+    EXPECT_EQ(tip.text, kTip) << c.name;
+    // Just below the edit, overlapping it sideways.
+    const RECT edit = driver->ControlRect(IDC_NUMBER);
+    EXPECT_GE(tip.place.top, edit.bottom - 1) << c.name;
+    EXPECT_LE(tip.place.top, edit.bottom + 4) << c.name;
+    EXPECT_LT(tip.place.left, edit.right) << c.name;
+    EXPECT_GT(tip.place.right, edit.left) << c.name;
+  }
+}
+
+TEST_F(RefusedInputTipTest, TheTipTakesNeitherTheFocusNorTheActiveWindow) {
+  ASSERT_TRUE(driver->TypeText(IDC_NUMBER, "7x"));
+  const DialogView::Tip tip = driver->ShownTip();
+  ASSERT_EQ(tip.text, kTip);
+  EXPECT_FALSE(tip.active);
+  EXPECT_EQ(driver->FocusId(), IDC_NUMBER);
+  // Typing goes on into the edit.
+  driver->PressKey(0, '8');
+  EXPECT_EQ(driver->Text(IDC_NUMBER), "78");
+}
+
+TEST_F(RefusedInputTipTest, TheNextKeyTakesTheTipAwayAndStillDoesWhatItDoes) {
+  struct Case {
+    const char* name;
+    int key;
+    const char* shown;
+    int focus;
+  };
+  const Case cases[] = {
+      {"a digit", '5', "405", IDC_NUMBER},
+      {"backspace", VK_BACK, "4", IDC_NUMBER},
+      {"tab", VK_TAB, "40", IDC_TEXT},
+  };
+  for (const Case& c : cases) {
+    Open();
+    ASSERT_TRUE(driver->TypeText(IDC_NUMBER, "40."));
+    ASSERT_TRUE(TipShown()) << c.name;
+    driver->PressKey(0, c.key);
+    EXPECT_FALSE(TipShown()) << c.name;
+    EXPECT_EQ(driver->Text(IDC_NUMBER), c.shown) << c.name;
+    EXPECT_EQ(driver->FocusId(), c.focus) << c.name;
+  }
+}
+
+TEST_F(RefusedInputTipTest, EachRefusedCharacterBringsTheTipAgain) {
+  ASSERT_TRUE(driver->TypeText(IDC_NUMBER, "1e3."));
+  EXPECT_EQ(driver->Text(IDC_NUMBER), "13");
+  EXPECT_TRUE(TipShown());
+}
+
+TEST_F(RefusedInputTipTest, AClickTakesTheTipAway) {
+  ASSERT_TRUE(driver->TypeText(IDC_NUMBER, "3."));
+  ASSERT_TRUE(TipShown());
+  driver->Click(IDC_CHECK);
+  EXPECT_FALSE(TipShown());
+}
+
+TEST_F(RefusedInputTipTest, TheTipGoesByItselfOnceItsTimeIsUp) {
+  ASSERT_TRUE(driver->TypeText(IDC_NUMBER, "9,"));
+  const auto shown = steady_clock::now();
+  ASSERT_TRUE(TipShown());
+  const milliseconds time = platform::kRefusedInputTipTime;
+  ASSERT_TRUE(WaitFor([this] { return !TipShown(); }, static_cast<int>(time.count()) + 2000));
+  EXPECT_GE(steady_clock::now() - shown, time - milliseconds(200));
+  EXPECT_EQ(driver->FocusId(), IDC_NUMBER);
+}
+
+TEST_F(RefusedInputTipTest, APasteWithAnythingButDigitsIsRefusedWholeWithTheTip) {
+  struct Case {
+    const char* name;
+    const char* pasted;
+    const char* shown;
+    bool tip;
+  };
+  const Case cases[] = {
+      {"a decimal number", "250.5", "55", true},
+      {"a number in exponent form", "1e3", "55", true},
+      {"digits", "2505", "2505", false},
+  };
+  for (const Case& c : cases) {
+    Open();
+    dlg->GetDlgItem(IDC_NUMBER)->SetWindowText("55");
+    ASSERT_TRUE(driver->PasteText(IDC_NUMBER, c.pasted)) << c.name;
+    EXPECT_EQ(driver->Text(IDC_NUMBER), c.shown) << c.name;
+    EXPECT_EQ(driver->ShownTip().text, c.tip ? kTip : "") << c.name;
+  }
+}
+
+// Relies on Qt's line edit inside: it tells of a refusal while the user's change is still in it, marked modified,
+// and text the program sets is never so marked; this test and the first one fail the day that stops.
+TEST_F(RefusedInputTipTest, NoTipWhereNoCharacterWasRefused) {
+  // The program's own text is never refused.
+  dlg->GetDlgItem(IDC_NUMBER)->SetWindowText("1e3");
+  ProcessEvents();
+  EXPECT_EQ(driver->Text(IDC_NUMBER), "1e3");
+  EXPECT_FALSE(TipShown());
+  // A text cut at the edit's limit is refused for its length, not for a character.
+  static_cast<CEdit*>(dlg->GetDlgItem(IDC_NUMBER))->LimitText(2);
+  ASSERT_TRUE(driver->TypeText(IDC_NUMBER, "123"));
+  EXPECT_EQ(driver->Text(IDC_NUMBER), "12");
+  EXPECT_FALSE(TipShown());
+  // An edit without the digits-only style takes any character.
+  ASSERT_TRUE(driver->TypeText(IDC_TEXT, "0.5"));
+  EXPECT_EQ(driver->Text(IDC_TEXT), "0.5");
+  EXPECT_FALSE(TipShown());
+}
+
+}  // namespace
