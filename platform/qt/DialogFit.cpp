@@ -59,7 +59,8 @@ class DialogFitter : public QObject {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { KeepInView(now); });
   }
 
-  void Fit() {
+  // The dialog is passed while it is being built, before its handle is registered.
+  void Fit(HWND__& dialog) {
     const FitInputs inputs = Inputs();
     if (inputs.screen == nullptr) return;
     m_last = inputs;
@@ -73,11 +74,11 @@ class DialogFitter : public QObject {
       const BaseUnits base = points == natural ? m_naturalBase : BaseUnitsFittingTexts(m_template, font);
       const QSize content = ClientSize(m_template, base);
       if (Within(content, room) || natural <= 0) {
-        LayOut(font, base, content, content);
+        LayOut(dialog, font, base, content, content);
         return;
       }
       if (points <= floor) {
-        LayOut(font, base, content, room);
+        LayOut(dialog, font, base, content, room);
         return;
       }
     }
@@ -87,8 +88,9 @@ class DialogFitter : public QObject {
   void Check() {
     m_checkPending = false;
     const FitInputs inputs = Inputs();
-    if (inputs.screen == nullptr || inputs == m_last) return;
-    Fit();
+    HWND__* dialog = OwnWindowOfWidget(&m_widget);
+    if (dialog == nullptr || inputs.screen == nullptr || inputs == m_last) return;
+    Fit(*dialog);
     if (!m_widget.isVisible()) return;
     const QRect area = inputs.area;
     QRect frame(m_widget.pos(), m_widget.size().grownBy(inputs.frame));
@@ -149,21 +151,19 @@ class DialogFitter : public QObject {
 
   // Every control at its place for these base units; the client area as large as `shown`, with scroll bars
   // over the rest of `content` if it is smaller.
-  void LayOut(const QFont& font, BaseUnits base, QSize content, QSize shown) {
-    HWND__* dialog = OwnWindowOfWidget(&m_widget);
-    if (dialog == nullptr) return;
+  void LayOut(HWND__& dialog, const QFont& font, BaseUnits base, QSize content, QSize shown) {
     // As the dialog was built: nothing to do.
-    if (font == m_widget.font() && base.x == dialog->baseUnitX && base.y == dialog->baseUnitY && shown == content &&
+    if (font == m_widget.font() && base.x == dialog.baseUnitX && base.y == dialog.baseUnitY && shown == content &&
         Value(m_horizontal) == 0 && Value(m_vertical) == 0 && !Visible(m_horizontal) && !Visible(m_vertical)) {
       return;
     }
     if (font != m_widget.font()) m_widget.setFont(font);
-    dialog->baseUnitX = base.x;
-    dialog->baseUnitY = base.y;
-    dialog->scrollOffset = QPoint();
-    m_places.assign(dialog->children.size(), QRect());
-    for (std::size_t i = 0; i < dialog->children.size() && i < m_template.controls.size(); ++i) {
-      HWND__& control = *dialog->children[i];
+    dialog.baseUnitX = base.x;
+    dialog.baseUnitY = base.y;
+    dialog.scrollOffset = QPoint();
+    m_places.assign(dialog.children.size(), QRect());
+    for (std::size_t i = 0; i < dialog.children.size() && i < m_template.controls.size(); ++i) {
+      HWND__& control = *dialog.children[i];
       const ControlTemplate& controlTemplate = m_template.controls[i];
       if (control.widget == nullptr) continue;
       control.templateRect = ControlPlace(control, controlTemplate, *control.widget, base);
@@ -175,7 +175,7 @@ class DialogFitter : public QObject {
       if (control.kind == WindowKind::Static) SetStaticText(&control, control.text);
       m_places[i] = control.widget->geometry();
     }
-    const QSize client = Scrolled(content, shown);
+    const QSize client = Scrolled(dialog, content, shown);
     if (m_resizable) {
       m_widget.resize(client);
     } else {
@@ -184,7 +184,7 @@ class DialogFitter : public QObject {
   }
 
   // Scroll bars where `content` is larger than the room: the client size that leaves.
-  QSize Scrolled(QSize content, QSize room) {
+  QSize Scrolled(HWND__& dialog, QSize content, QSize room) {
     const int bar = m_widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &m_widget);
     bool across = content.width() > room.width();
     bool down = content.height() > room.height();
@@ -193,14 +193,14 @@ class DialogFitter : public QObject {
     const QSize client(across ? room.width() : content.width() + (down ? bar : 0),
                        down ? room.height() : content.height() + (across ? bar : 0));
     m_viewport = QSize(client.width() - (down ? bar : 0), client.height() - (across ? bar : 0));
-    SetBar(m_horizontal, Qt::Horizontal, across, content.width() - m_viewport.width(), m_viewport.width(),
+    SetBar(dialog, m_horizontal, Qt::Horizontal, across, content.width() - m_viewport.width(), m_viewport.width(),
            QRect(0, client.height() - bar, m_viewport.width(), bar));
-    SetBar(m_vertical, Qt::Vertical, down, content.height() - m_viewport.height(), m_viewport.height(),
+    SetBar(dialog, m_vertical, Qt::Vertical, down, content.height() - m_viewport.height(), m_viewport.height(),
            QRect(client.width() - bar, 0, bar, m_viewport.height()));
     return client;
   }
 
-  void SetBar(QScrollBar*& bar, Qt::Orientation orientation, bool wanted, int range, int page, const QRect& place) {
+  void SetBar(HWND__& dialog, QScrollBar*& bar, Qt::Orientation orientation, bool wanted, int range, int page, const QRect& place) {
     if (!wanted) {
       if (bar != nullptr) {
         bar->setValue(0);
@@ -211,7 +211,9 @@ class DialogFitter : public QObject {
     if (bar == nullptr) {
       bar = new QScrollBar(orientation, &m_widget);
       bar->setFocusPolicy(Qt::NoFocus);
-      connect(bar, &QScrollBar::valueChanged, this, [this] { ScrollTo(); });
+      connect(bar, &QScrollBar::valueChanged, this, [this] {
+        if (HWND__* shown = OwnWindowOfWidget(&m_widget)) ScrollTo(*shown);
+      });
     }
     bar->setRange(0, range);
     bar->setPageStep(page);
@@ -219,17 +221,15 @@ class DialogFitter : public QObject {
     bar->setGeometry(place);
     bar->raise();
     bar->show();
-    ScrollTo();
+    ScrollTo(dialog);
   }
 
-  void ScrollTo() {
-    HWND__* dialog = OwnWindowOfWidget(&m_widget);
-    if (dialog == nullptr) return;
+  void ScrollTo(HWND__& dialog) {
     const QPoint offset(Value(m_horizontal), Value(m_vertical));
-    if (offset == dialog->scrollOffset) return;
-    dialog->scrollOffset = offset;
-    for (std::size_t i = 0; i < dialog->children.size() && i < m_places.size(); ++i) {
-      if (QWidget* widget = dialog->children[i]->widget.data()) widget->move(m_places[i].topLeft() - offset);
+    if (offset == dialog.scrollOffset) return;
+    dialog.scrollOffset = offset;
+    for (std::size_t i = 0; i < dialog.children.size() && i < m_places.size(); ++i) {
+      if (QWidget* widget = dialog.children[i]->widget.data()) widget->move(m_places[i].topLeft() - offset);
     }
   }
 
@@ -289,7 +289,7 @@ QRect ControlPlace(const HWND__& control, const ControlTemplate& controlTemplate
 void KeepDialogOnScreen(HWND__& dialog, const DialogTemplate& dialogTemplate) {
   if (dialog.widget == nullptr) return;
   auto* fitter = new DialogFitter(*dialog.widget, dialogTemplate, BaseUnits{dialog.baseUnitX, dialog.baseUnitY});
-  fitter->Fit();
+  fitter->Fit(dialog);
 }
 
 QRect ShownPlace(const HWND__& control, const QRect& place) {
