@@ -62,7 +62,7 @@ bench: build
 screenshots: deps $(TEST_DIR)/build.ninja
 	cmake --build $(TEST_DIR) --target velmora_screenshots
 	mkdir -p docs
-	QT_QPA_PLATFORM=offscreen VELMORA_SCREENSHOT_DIR=$(CURDIR)/docs ASAN_OPTIONS=detect_leaks=0 \
+	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/cmake/offscreen-screen.json VELMORA_SCREENSHOT_DIR=$(CURDIR)/docs ASAN_OPTIONS=detect_leaks=0 \
 	  $(TEST_DIR)/tests/ui/screenshots/Velmora --gtest_filter='*WritesScreenshots*'
 
 # The Debian package, from the release build: build/release/velmora_<version>_<arch>.deb.

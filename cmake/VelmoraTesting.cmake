@@ -6,10 +6,12 @@ include(GoogleTest)
 # Leaks inside system libraries that keep caches for the life of the process; none of the program's own.
 set(VELMORA_LSAN_SUPPRESSIONS "${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt")
 
-# The environment of every GUI test, also of those registered with add_test: headless, and any sanitizer
-# report in the program's code fails the run.
+# The environment of every GUI test, also of those registered with add_test: headless, on a screen large enough
+# that no dialog is made smaller to fit it (Qt's own offscreen screen is 800 x 800), and any sanitizer report in
+# the program's code fails the run.
+set(VELMORA_OFFSCREEN_PLATFORM "offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/offscreen-screen.json")
 set(VELMORA_GUI_TEST_ENVIRONMENT
-  "QT_QPA_PLATFORM=offscreen"
+  "QT_QPA_PLATFORM=${VELMORA_OFFSCREEN_PLATFORM}"
   "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"
   "LSAN_OPTIONS=suppressions=${VELMORA_LSAN_SUPPRESSIONS}:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -28,7 +28,7 @@ bool RunOnce(const std::string& program, Run& run) {
   const pid_t pid = fork();
   if (pid < 0) return false;
   if (pid == 0) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORA_OFFSCREEN_SCREEN, 1);
     // Qt's notes about the offscreen platform would drown the table.
     if (FILE* quiet = std::freopen("/dev/null", "w", stderr); quiet == nullptr) _exit(126);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));

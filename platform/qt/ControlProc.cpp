@@ -16,6 +16,7 @@
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/DialogFit.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/Paint.h"
 #include "platform/qt/SystemMenu.h"
@@ -381,7 +382,7 @@ void FitCaption(HWND__& window) {
   auto* button = static_cast<QAbstractButton*>(window.widget.data());
   if (button == nullptr || button->text().isEmpty() || window.templateRect.isEmpty()) return;
   // A caption wider than its place, in this font, makes the box wider rather than cut off.
-  QRect place = window.templateRect;
+  QRect place = ShownPlace(window, window.templateRect);
   place.setWidth(qMax(place.width(), button->sizeHint().width()));
   button->setGeometry(place);
 }

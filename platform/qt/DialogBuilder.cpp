@@ -17,6 +17,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/DialogFit.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/TextFit.h"
@@ -197,17 +198,6 @@ QWidget* MakeWidget(HWND__& window, const ControlTemplate& control, QWidget* par
   return new QWidget(parent);
 }
 
-QRect ControlGeometry(const HWND__& window, const ControlTemplate& control, const QWidget& widget, BaseUnits base) {
-  QRect rect = DluRectToPixels(control.x, control.y, control.cx, control.cy, base);
-  if (window.kind == WindowKind::ComboBox) {
-    // The template gives the height with the list dropped; the field itself is as high as its font needs.
-    rect.setHeight(widget.sizeHint().height());
-  } else if (window.kind == WindowKind::Icon && (control.style & (SS_CENTERIMAGE | SS_REALSIZEIMAGE)) == 0) {
-    rect.setSize(QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXICON)));
-  }
-  return rect;
-}
-
 void SetFocusPolicy(HWND__& window, QWidget& widget) {
   if (!TakesFocus(window.kind)) {
     widget.setFocusPolicy(Qt::NoFocus);
@@ -306,7 +296,7 @@ void AddControls(HWND__& dialog, const DialogTemplate& dialogTemplate) {
     window->widget = controlWidget;
     TagWidget(controlWidget, window.get());
     SetFocusPolicy(*window, *controlWidget);
-    window->templateRect = ControlGeometry(*window, control, *controlWidget, base);
+    window->templateRect = ControlPlace(*window, control, *controlWidget, base);
     controlWidget->setGeometry(window->templateRect);
     FitCaption(*window);
     controlWidget->setEnabled(!Has(control.style, WS_DISABLED));
@@ -373,6 +363,7 @@ HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND
   SetStaticTexts(*dialog, dialogTemplate);
   StackFramesAndTexts(*dialog);
   SetTabOrder(*dialog);
+  KeepDialogOnScreen(*dialog, dialogTemplate);
   PlaceDialog(*dialog->widget, parent);
   const HWND hwnd = AdoptDialog(std::move(dialog));
   PrepareAccessibilityIfListened(*hwnd);

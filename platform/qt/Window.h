@@ -94,6 +94,7 @@ struct HWND__ {
   bool painting = false;    // inside the widget's paint event
   int baseUnitX = 0;        // dialog base units in pixels
   int baseUnitY = 0;
+  QPoint scrollOffset;      // how far its content is scrolled, where the screen is too small for it
   // What a screen reader needs is worked out once one listens (names, groups, labels): none of it before.
   bool accessible = false;
   std::vector<std::pair<std::string, std::string>> spokenHeaders;  // the dialog's words for column headers

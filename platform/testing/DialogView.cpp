@@ -9,7 +9,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QSlider>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
@@ -195,6 +198,36 @@ DialogView::Tip DialogView::ShownTip() const {
 RECT DialogView::ClientRect() const {
   QWidget* dialog = WidgetOf(m_dialog);
   return dialog != nullptr ? ToRect(dialog->rect()) : RECT{};
+}
+
+RECT DialogView::VisibleRect() const {
+  QWidget* dialog = WidgetOf(m_dialog);
+  if (dialog == nullptr) return RECT{};
+  QRect shown = dialog->rect();
+  for (const QScrollBar* bar : dialog->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+    if (bar->isHidden()) continue;
+    if (bar->orientation() == Qt::Vertical) {
+      shown.setRight(std::min(shown.right(), bar->geometry().left() - 1));
+    } else {
+      shown.setBottom(std::min(shown.bottom(), bar->geometry().top() - 1));
+    }
+  }
+  return ToRect(shown);
+}
+
+RECT DialogView::FrameOnScreen() const {
+  QWidget* dialog = WidgetOf(m_dialog);
+  return dialog != nullptr ? ToRect(dialog->frameGeometry()) : RECT{};
+}
+
+RECT DialogView::WorkArea() const {
+  QWidget* dialog = WidgetOf(m_dialog);
+  return dialog != nullptr && dialog->screen() != nullptr ? ToRect(dialog->screen()->availableGeometry()) : RECT{};
+}
+
+double DialogView::FontPoints() const {
+  QWidget* dialog = WidgetOf(m_dialog);
+  return dialog != nullptr ? dialog->font().pointSizeF() : 0.0;
 }
 
 bool DialogView::IsResizable() const {

@@ -54,6 +54,12 @@ class DialogView {
   int FocusId() const;             // 0 if no control of this dialog has the focus
   RECT ControlRect(int id) const;  // pixels, in the dialog's client area
   RECT ClientRect() const;
+  // The part of the client area that shows the content: all of it, less any scroll bars.
+  RECT VisibleRect() const;
+  // The window with its frame, and the work area of its screen (panels left out), in screen pixels.
+  RECT FrameOnScreen() const;
+  RECT WorkArea() const;
+  double FontPoints() const;  // the size of the dialog's font
   bool IsResizable() const;
   bool IsOpen() const;  // the window exists and is shown
   bool Ended() const;   // EndDialog was called

@@ -1,5 +1,6 @@
 // main() of a GUI test binary that runs on an X server of its own: starts Xvfb on a display it chooses itself (so
-// that binaries running side by side never share one), then runs the tests on Qt's X11 platform.
+// that binaries running side by side never share one), then runs the tests on Qt's X11 platform. The screen is
+// VELMORA_TEST_SCREEN (WxH, 1280x1024 unless set); VELMORA_TEST_WINDOW_MANAGER names a window manager to run on it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -27,7 +28,9 @@ class XServer {
       dup2(quiet, STDOUT_FILENO);
       dup2(quiet, STDERR_FILENO);
       const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+      const char* size = std::getenv("VELMORA_TEST_SCREEN");
+      const std::string screen = std::string(size != nullptr ? size : "1280x1024") + "x24";
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
              static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -54,6 +57,32 @@ class XServer {
   std::string m_display;
 };
 
+// A window manager on the display, for as long as the tests run.
+class WindowManager {
+ public:
+  explicit WindowManager(const char* program) {
+    if (program == nullptr || *program == '\0') return;
+    m_pid = fork();
+    if (m_pid == 0) {
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
+      dup2(quiet, STDERR_FILENO);
+      execlp(program, program, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~WindowManager() {
+    if (m_pid <= 0) return;
+    kill(m_pid, SIGTERM);
+    waitpid(m_pid, nullptr, 0);
+  }
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+ private:
+  pid_t m_pid = -1;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +98,7 @@ int main(int argc, char** argv) {
   setenv("DISPLAY", server.Display().c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   unsetenv("WAYLAND_DISPLAY");
+  const WindowManager windowManager(std::getenv("VELMORA_TEST_WINDOW_MANAGER"));
   const platform::testing::ApplicationScope application(argc, argv);
   platform::testing::InstallTestFallbacks();
   return RUN_ALL_TESTS();
