@@ -22,18 +22,35 @@ constexpr int kInk = 60;
 // A button's drawing: its size, and how near the right end the right-most one stands.
 constexpr int kSmallestButton = 6;
 constexpr int kLargestButton = 40;
+// A window's edge is a line at least this long; the pointer's drawing is shorter.
+constexpr int kLeastWindowLine = 4 * kLargestButton;
 
 int Distance(QRgb a, QRgb b) {
   return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
+// The window: the rows and columns that hold a line of it, so that the pointer, which the screenshot shows too, is
+// not taken for part of it. Empty while the compositor draws no background around it (fading in, say).
 QRect WindowOn(const QImage& image, QRgb background) {
-  QRect window;
+  std::vector<int> rows(static_cast<std::size_t>(image.height()));
+  std::vector<int> columns(static_cast<std::size_t>(image.width()));
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != background) window |= QRect(x, y, 1, 1);
+      if (image.pixel(x, y) == background) continue;
+      ++rows[static_cast<std::size_t>(y)];
+      ++columns[static_cast<std::size_t>(x)];
     }
   }
+  const auto span = [](const std::vector<int>& counts) {
+    const auto line = [](int count) { return count >= kLeastWindowLine; };
+    const auto first = std::find_if(counts.begin(), counts.end(), line);
+    const auto last = std::find_if(counts.rbegin(), counts.rend(), line);
+    return std::pair{static_cast<int>(first - counts.begin()), static_cast<int>(counts.rend() - last) - 1};
+  };
+  const auto [top, bottom] = span(rows);
+  const auto [left, right] = span(columns);
+  const QRect window(QPoint(left, top), QPoint(right, bottom));
+  if (window.isEmpty() || window == image.rect()) return {};
   return window;
 }
 

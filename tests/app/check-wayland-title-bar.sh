@@ -33,17 +33,28 @@ wait_for() {  # wait_for WHAT TEST...: up to ten seconds
 }
 
 # The X server names a free display itself, so that tests running side by side never share one.
-Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp -noreset 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1500x1100x24 -nolisten tcp -noreset 3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
 xvfb=$!
 wait_for "Xvfb did not start" test -s "$XDG_RUNTIME_DIR/display"
 DISPLAY=:$(cat "$XDG_RUNTIME_DIR/display")
 export DISPLAY
 
-# weston's output fills the X screen from its corner, so that places on its screenshots are places on the X screen.
-# A plain background and no panel: the window is all that differs from it; no on-screen keyboard. Only a weston
-# started with --debug answers the screenshooter.
-printf '[shell]\nbackground-color=0xff%s\npanel-position=none\n[input-method]\npath=\n' $background \
-  >"$XDG_RUNTIME_DIR/weston.ini"
+# weston's output covers the X screen from its corner, so that places on its screenshots are places on the X screen;
+# the X screen reaches beyond it, for the pointer to enter it from outside (pointer-input.py).
+# A plain background and no panel: the window is all that differs from it; no on-screen keyboard. No animations: the
+# desktop's fade-in at start and a window's zoom as it opens would leave frames that are neither the background nor
+# the window. Only a weston started with --debug answers the screenshooter.
+cat >"$XDG_RUNTIME_DIR/weston.ini" <<EOF
+[shell]
+background-color=0xff$background
+panel-position=none
+startup-animation=none
+animation=none
+close-animation=none
+focus-animation=none
+[input-method]
+path=
+EOF
 weston --backend=x11-backend.so --use-pixman --width=1400 --height=1000 --shell=desktop-shell.so --debug \
   --config="$XDG_RUNTIME_DIR/weston.ini" --socket=wayland-test --idle-time=0 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
 weston=$!
@@ -54,14 +65,20 @@ env -u DISPLAY -u QT_QPA_PLATFORM -u QT_WAYLAND_DECORATION XDG_SESSION_TYPE=wayl
   "$program" >"$XDG_RUNTIME_DIR/program.log" 2>&1 &
 program_pid=$!
 
-# Screenshots until the window and its title bar's drawing are on one (the check's status 2 says not yet).
+# Screenshots until two in a row are the same (the compositor's frame has settled) and the window and its title bar's
+# drawing are on it (the check's status 2 says not yet).
 shots="$XDG_RUNTIME_DIR/shots"
+mkdir "$shots"
 title_bar_drawn() {
   kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$XDG_RUNTIME_DIR/program.log")"
-  rm -rf "$shots" && mkdir "$shots"
+  rm -f "$shots"/wayland-screenshot-*.png
   (cd "$shots" && WAYLAND_DISPLAY=wayland-test timeout 10 weston-screenshooter) || fail "weston-screenshooter"
+  settled=0
+  ! cmp -s "$shots"/wayland-screenshot-*.png "$shots/previous.png" || settled=1
+  mv "$shots"/wayland-screenshot-*.png "$shots/previous.png"
+  [ $settled -eq 1 ] || return 1
   status=0
-  said=$("$check" "$shots"/*.png $background) || status=$?
+  said=$("$check" "$shots/previous.png" $background) || status=$?
   [ -z "$said" ] || echo "$said"
   [ $status -ne 2 ]
 }
