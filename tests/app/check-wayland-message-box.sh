@@ -10,7 +10,7 @@ program=$1 check=$2
 . "$(dirname "$0")/weston-session.sh"
 
 start_program "$program"
-wait_for "no window with a title bar appeared: $(program_log)" title_bar_drawn
+wait_for "no window with a title bar appeared" title_bar_drawn
 [ "$status" -eq 0 ] || fail "the dialog's title bar: $said"
 dialog_close=$(close_button)
 dialog=$(windows)
@@ -35,11 +35,11 @@ click $dialog_close
 click $box_close
 not_two() { ! windows_are 2; }
 wait_for "the message box's close button did not close it" not_two
-ended && fail "the dialog's close button ended the program under its message box: $(program_log)"
+! ended || fail "the dialog's close button ended the program under its message box"
 [ "$(windows)" = "$dialog" ] || fail "the dialog is not left alone after the message box: $(windows)"
 
 # shellcheck disable=SC2086
 click $dialog_close
 wait_for_end "the dialog's close button"
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(program_log)"
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "Wayland message box: the dialog's title bar, above the dialog and modal to it"

@@ -8,7 +8,7 @@ program=$1 check=$2
 . "$(dirname "$0")/weston-session.sh"
 
 start_program "$program"
-wait_for "no window with a title bar appeared: $(program_log)" title_bar_drawn
+wait_for "no window with a title bar appeared" title_bar_drawn
 echo "$said"
 [ "$status" -eq 0 ] || fail "the title bar on Wayland offers more than close"
 
@@ -16,5 +16,5 @@ echo "$said"
 # shellcheck disable=SC2046  # the two numbers of the place
 click $(close_button)
 wait_for_end "the click on the close button"
-[ "$status" -eq 0 ] || fail "the program ended with status $status after the close button: $(program_log)"
+[ "$status" -eq 0 ] || fail "the program ended with status $status after the close button"
 echo "Wayland title bar: close alone, and it closes"

@@ -3,7 +3,12 @@
 # the test's input (XTest, xtest-input.py) and gives it on; the program started as a Wayland session starts it;
 # weston's settled screenshots and the title-bar check on them (the caller's `check`, velmora_title_bar_check). Sets
 # `program_pid`; `fail` ends the test and cleans up.
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# fail WHAT: ends the test, with what the program wrote (its protocol log, where it keeps one, left out).
+fail() {
+  echo "FAIL: $*" >&2
+  [ ! -s "$XDG_RUNTIME_DIR/program.log" ] || { echo "The program wrote:" && program_log; } >&2
+  exit 1
+}
 background=204060
 
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -62,7 +67,7 @@ start_program() {
     "$1" >"$XDG_RUNTIME_DIR/program.log" 2>&1 &
   program_pid=$!
 }
-program_log() { cat "$XDG_RUNTIME_DIR/program.log"; }
+program_log() { grep -v '^\[' "$XDG_RUNTIME_DIR/program.log" || true; }
 
 # settled_shot: true once a screenshot is the same as the one before it (the compositor's frame has settled), which
 # is then "$shot".
@@ -70,7 +75,7 @@ shots="$XDG_RUNTIME_DIR/shots"
 shot="$shots/settled.png"
 mkdir "$shots"
 settled_shot() {
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(program_log)"
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
   rm -f "$shots"/wayland-screenshot-*.png
   (cd "$shots" && WAYLAND_DISPLAY=wayland-test timeout 10 weston-screenshooter) || fail "weston-screenshooter"
   settled=0
