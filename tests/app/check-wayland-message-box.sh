@@ -7,6 +7,7 @@
 # Usage: check-wayland-message-box.sh PROGRAM TITLE_BAR_CHECK
 set -eu
 program=$1 check=$2
+# shellcheck source=SCRIPTDIR/weston-session.sh
 . "$(dirname "$0")/weston-session.sh"
 
 start_program "$program"

@@ -8,6 +8,7 @@
 # Usage: check-wayland-qt-title-bar.sh PROGRAM PRELOAD
 set -eu
 program=$1 preload=$2
+# shellcheck source=SCRIPTDIR/weston-session.sh
 . "$(dirname "$0")/weston-session.sh"
 
 # The protocol log of the program's side shows what it asks of the compositor. A sanitized program keeps its
@@ -18,8 +19,9 @@ window_shown() { [ "$(windows | wc -l)" -eq 1 ] && settled_shot; }
 wait_for "no window appeared" window_shown
 dialog=$(windows)
 said=$(program_log)
-[ "$(echo "$said" | grep -c .)" -eq 1 ] && echo "$said" | grep -q "title bars fall back to Qt's own" ||
+if [ "$(echo "$said" | grep -c .)" -ne 1 ] || ! echo "$said" | grep -q "title bars fall back to Qt's own"; then
   fail "not one line on the title bars falling back to Qt's: $said"
+fi
 echo "$said"
 
 # Qt's title bar (Qt 6.4's, drawn inside Qt's Wayland client) puts close, maximize and minimize at the right end of
