@@ -71,7 +71,8 @@ int ShowMessageBox(const std::string& text, const std::string& caption, UINT typ
   }
   QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text), ButtonsOf(type), parent);
   box.setTextFormat(Qt::PlainText);
-  if (parent != nullptr) box.setWindowModality(Qt::WindowModal);
+  // Window-modal as a dialog, not the sheet QMessageBox makes of it: Qt's Wayland client frames no sheet.
+  if (parent != nullptr) box.QWidget::setWindowModality(Qt::WindowModal);
   box.exec();
   return CommandOf(box.standardButton(box.clickedButton()));
 }

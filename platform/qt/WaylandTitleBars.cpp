@@ -4,15 +4,31 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <cstdio>
+
+#include "platform/qt/FixedSizeUnmaximized.h"
 
 namespace platform {
 
-void UseLayerTitleBars(const QGuiApplication& application) {
+void UseLayerTitleBars(QGuiApplication& application) {
   if (!application.platformName().startsWith(QLatin1String("wayland"))) return;
-  // The plugin declares Qt's private classes as the Qt it was built with has them.
-  if (qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION") || qstrcmp(qVersion(), QT_VERSION_STR) != 0) return;
+  const QByteArray chosen = qgetenv("QT_WAYLAND_DECORATION");
+  if (!chosen.isEmpty()) {
+    if (chosen != "velmora") KeepFixedSizeWindowsUnmaximized(application);
+    return;
+  }
   const QString plugins = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VELMORA_PLUGIN_DIR));
-  if (!QDir(plugins).exists(QStringLiteral("wayland-decoration-client"))) return;
+  const bool installed = QDir(plugins).exists(QStringLiteral("wayland-decoration-client"));
+  // The plugin declares Qt's private classes as the Qt it was built with has them.
+  if (!installed || qstrcmp(qVersion(), QT_VERSION_STR) != 0) {
+    const QByteArray why = installed ? QByteArray("its title-bar plugin is built for Qt " QT_VERSION_STR ", this is Qt ") +
+                                           qVersion()
+                                     : QByteArray("its title-bar plugin is not installed");
+    std::fprintf(stderr, "%s: the desktop's title bars fall back to Qt's own: %s\n",
+                 qPrintable(QCoreApplication::applicationName()), why.constData());
+    KeepFixedSizeWindowsUnmaximized(application);
+    return;
+  }
   QCoreApplication::addLibraryPath(plugins);
   // Read when a window gets its decoration; without the plugin Qt falls back to its own.
   qputenv("QT_WAYLAND_DECORATION", "velmora");

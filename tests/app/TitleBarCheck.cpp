@@ -1,7 +1,8 @@
 // Reads a screenshot of one window on a plain background and checks its title bar's right end: a button is drawn
 // there (the close button), and no other button beside it (neither maximize nor minimize). Says where the close
-// button is, for a click on it.
-// Usage: velmora_title_bar_check SCREENSHOT BACKGROUND_RGB_HEX
+// button is, for a click on it. Given the place of a window (as the compositor tells it), checks that window's title
+// bar, over whatever lies under it.
+// Usage: velmora_title_bar_check SCREENSHOT BACKGROUND_RGB_HEX [LEFT TOP RIGHT BOTTOM]
 // Exit status: 0 as it should be, 1 another button or no close button, 2 no window with a title bar drawn yet.
 #include <QColor>
 #include <QImage>
@@ -22,18 +23,35 @@ constexpr int kInk = 60;
 // A button's drawing: its size, and how near the right end the right-most one stands.
 constexpr int kSmallestButton = 6;
 constexpr int kLargestButton = 40;
+// A window's edge is a line at least this long; the pointer's drawing is shorter.
+constexpr int kLeastWindowLine = 4 * kLargestButton;
 
 int Distance(QRgb a, QRgb b) {
   return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
+// The window: the rows and columns that hold a line of it, so that the pointer, which the screenshot shows too, is
+// not taken for part of it. Empty while the compositor draws no background around it (fading in, say).
 QRect WindowOn(const QImage& image, QRgb background) {
-  QRect window;
+  std::vector<int> rows(static_cast<std::size_t>(image.height()));
+  std::vector<int> columns(static_cast<std::size_t>(image.width()));
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != background) window |= QRect(x, y, 1, 1);
+      if (image.pixel(x, y) == background) continue;
+      ++rows[static_cast<std::size_t>(y)];
+      ++columns[static_cast<std::size_t>(x)];
     }
   }
+  const auto span = [](const std::vector<int>& counts) {
+    const auto line = [](int count) { return count >= kLeastWindowLine; };
+    const auto first = std::find_if(counts.begin(), counts.end(), line);
+    const auto last = std::find_if(counts.rbegin(), counts.rend(), line);
+    return std::pair{static_cast<int>(first - counts.begin()), static_cast<int>(counts.rend() - last) - 1};
+  };
+  const auto [top, bottom] = span(rows);
+  const auto [left, right] = span(columns);
+  const QRect window(QPoint(left, top), QPoint(right, bottom));
+  if (window.isEmpty() || window == image.rect()) return {};
   return window;
 }
 
@@ -75,18 +93,29 @@ int Fail(const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fputs("usage: velmora_title_bar_check SCREENSHOT BACKGROUND_RGB_HEX\n", stderr);
+  if (argc != 3 && argc != 7) {
+    std::fputs("usage: velmora_title_bar_check SCREENSHOT BACKGROUND_RGB_HEX [LEFT TOP RIGHT BOTTOM]\n", stderr);
     return 64;
   }
   const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
   if (image.isNull()) return Fail("the screenshot cannot be read");
   const QRgb background = QColor(QLatin1Char('#') + QString::fromLatin1(argv[2])).rgb();
-  const QRect window = WindowOn(image, background);
+  const auto number = [argv](int place) { return std::atoi(argv[place]); };
+  // The compositor's right and bottom lie just outside the window.
+  const QRect window = argc == 7 ? QRect(QPoint(number(3), number(4)), QPoint(number(5) - 1, number(6) - 1))
+                                 : WindowOn(image, background);
   if (window.width() < 4 * kLargestButton || window.height() < kTitleBand) return 2;
 
-  const QRect band = QRect(window.topLeft(), QSize(window.width(), kTitleBand))
-                         .adjusted(kBorderClearance, kBorderClearance, -kBorderClearance, 0);
+  QRect band = QRect(window.topLeft(), QSize(window.width(), kTitleBand))
+                   .adjusted(kBorderClearance, kBorderClearance, -kBorderClearance, 0);
+  // The title bar ends where the rows' own colour changes: the window's content starts there.
+  const QRgb bar = RowColour(image, band.top(), band.center().x(), band.right());
+  for (int y = band.top(); y <= band.bottom(); ++y) {
+    if (RowColour(image, y, band.center().x(), band.right()) != bar) {
+      band.setBottom(y - 1);
+      break;
+    }
+  }
   const std::vector<Ink> columns = InkByColumn(image, band);
   const auto inked = [&columns](int column) { return columns[static_cast<std::size_t>(column)].any(); };
 

@@ -16,6 +16,10 @@ echo "Depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins; do
   echo "$depends" | grep -q "$library" || fail "Depends lacks $library"
 done
+# The Qt built against, by the private ABI its core library provides: an update of Qt must not leave the title-bar
+# plugin, built on Qt's private classes, with another.
+abi=$(dpkg-query -W -f '${Provides}' libqt6core6 | grep -o 'qt6-base-abi ([^)]*)')
+echo "$depends" | grep -qF "$abi" || fail "Depends lacks $abi"
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/Velmora ./usr/share/applications/$app_id.desktop \
     ./usr/share/doc/velmora/copyright ./usr/share/doc/velmora/changelog.gz ./usr/share/man/man1/Velmora.1.gz \

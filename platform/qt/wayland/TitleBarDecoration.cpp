@@ -18,6 +18,18 @@ constexpr qreal kButton = 18;
 constexpr qreal kButtonSpacing = 6;
 constexpr qreal kIcon = 20;
 
+// Whether a modal window stands over this one: the desktop's close request then does nothing (Qt drops it for such a
+// window), and neither may the title bar's close button, whose close() Qt would carry out.
+bool BlockedByModal(const QWindow* window) {
+  const QWindow* modal = QGuiApplication::modalWindow();
+  if (modal == nullptr || modal == window) return false;
+  if (modal->modality() == Qt::ApplicationModal) return true;
+  for (const QWindow* parent = modal->transientParent(); parent != nullptr; parent = parent->transientParent()) {
+    if (parent == window) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 QMargins TitleBarDecoration::margins(MarginsType type) const {
@@ -67,6 +79,7 @@ void TitleBarDecoration::Press(Button button) {
   QWindow* target = window();
   switch (button) {
     case Button::kClose:
+      if (BlockedByModal(target)) break;
       // As the desktop's close box: after the pointer's event, since the window's handler may run a modal loop.
       QMetaObject::invokeMethod(
           target, [target] { target->close(); }, Qt::QueuedConnection);
