@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "platform/port/WindowSystem.h"
@@ -84,7 +85,7 @@ bool IsServer(const sockaddr_storage& peer, socklen_t length) {
 }  // namespace
 
 // Only calls a signal handler may make. A listening socket still takes new connections while its server is going
-// down, so only the program's own connection tells.
+// down, so only the program's own connection tells; it is among the first files the program opens.
 bool DisplayConnectionClosed() {
   for (int fd = 0; fd < 1024; ++fd) {
     sockaddr_storage peer{};
@@ -109,6 +110,7 @@ void OnCrash(int signal, siginfo_t* info, void*) {
 }
 
 void WatchCrashes() {
+  if (g_crashWatched) return;
   struct sigaction action {};
   action.sa_sigaction = OnCrash;
   action.sa_flags = SA_SIGINFO;
@@ -135,8 +137,6 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 }
 
 }  // namespace
-
-std::string DisplayLostLine() { return g_line; }
 
 void EndForLostDisplay() {
   const std::string_view line = g_line;
