@@ -13,7 +13,8 @@
 namespace platform {
 namespace {
 
-// Qt's raster painting has image formats for 15, 16, 24, 30 and 32 bits a pixel.
+// Qt's raster painting has image formats for 15, 16, 24, 30 and 32 bits a pixel, and its X11 backing store none
+// for a colour screen of 8 (the colour-depth test draws on 15, 16 and 24 and is refused on 8).
 constexpr int kLeastDepth = 15;
 
 }  // namespace

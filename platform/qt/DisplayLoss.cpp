@@ -131,7 +131,7 @@ int OnXlibIoError(Display*) { EndForLostDisplay(); }
 
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   // On a broken connection Qt warns of what failed (an icon too big for a request length of 0, the connection
-  // itself) and then exits: one line says why instead.
+  // itself) before it exits: one line says why instead (Qt's way, not a promise: the lost-display test holds it).
   if (xcb_connection_has_error(g_connection) != 0) EndForLostDisplay();
   g_nextHandler(type, context, text);
 }

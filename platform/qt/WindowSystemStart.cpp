@@ -55,8 +55,8 @@ std::string Reason(const QString& fatal) {
 }
 
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  // A display that goes away as Qt starts on it makes Qt warn of what failed, give up or let Xlib exit: whatever
-  // it says then, the cause is the display.
+  // A display that goes away as Qt starts on it makes Qt warn of what failed before it gives up, crashes or lets
+  // Xlib exit: whatever it says then, the cause is the display (Qt's way; the lost-display test holds it).
   if (DisplayConnectionClosed()) EndForLostDisplay();
   if (type != QtFatalMsg) {
     g_held.push_back({type, context.file, context.line, context.function, context.category, text});
