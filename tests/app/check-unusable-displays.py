@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Displays the program cannot serve, as the built program meets them: an X server that goes away while it starts,
 a screen of 8 bits a pixel, a machine without any font, and a crash on a display that is still there.
 
