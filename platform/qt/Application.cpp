@@ -101,7 +101,7 @@ class Application : public QApplication {
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   g_argv0 = argc > 0 && argv[0] != nullptr ? argv[0] : "";
   std::unique_ptr<Application> app;
-  WatchForDisplayLoss();
+  WatchForDisplayLoss(argc, argv);
   {
     const WindowSystemStart start(argc, argv);
     app = std::make_unique<Application>(argc, argv);

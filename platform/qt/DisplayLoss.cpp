@@ -148,8 +148,12 @@ void EndForLostDisplay() {
   std::_Exit(1);
 }
 
-void WatchForDisplayLoss() {
+void WatchForDisplayLoss(int argc, char** argv) {
+  // The display Qt's X11 plugin opens: its -display option's, or DISPLAY's.
   const char* display = std::getenv("DISPLAY");
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (argv[i] != nullptr && std::string_view(argv[i]) == "-display") display = argv[i + 1];
+  }
   g_line = GetExecutableName() + " needs a graphical desktop, but the connection to display " +
            (display != nullptr ? display : "") + " broke.\n";
   // A write to a server that has gone fails with EPIPE, which libxcb takes as a broken connection, instead of

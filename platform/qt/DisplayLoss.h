@@ -5,7 +5,7 @@ namespace platform {
 
 // Before the application object is built: Xlib's I/O errors, a write to a closed connection and a crash on a
 // display that has gone all end the program with EndForLostDisplay()'s line.
-void WatchForDisplayLoss();
+void WatchForDisplayLoss(int argc, char** argv);
 
 // Once the application object is built: a connection to the X server that broke meanwhile ends the program at
 // once; from then on any message of Qt's on a broken connection does, in place of what Qt would say.

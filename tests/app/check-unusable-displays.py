@@ -46,24 +46,27 @@ def environment(display=None, **extra):
 
 
 class XServer:
-    """An Xvfb on a display it chooses itself, ready for clients when this returns."""
+    """An Xvfb, ready for clients when this returns, on the display given or on one it chooses itself."""
 
-    def __init__(self, depth=24):
+    def __init__(self, depth=24, number=None):
         read, write = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"1280x1024x{depth}", "-nolisten", "tcp"],
+            ["Xvfb"] + ([f":{number}"] if number is not None else []) +
+            ["-displayfd", str(write), "-screen", "0", f"1280x1024x{depth}", "-nolisten", "tcp"],
             pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
-        number = b""
-        while not number.endswith(b"\n"):
+        written = b""
+        while not written.endswith(b"\n"):
             byte = os.read(read, 1)
             if not byte:
                 break
-            number += byte
+            written += byte
         os.close(read)
-        if not number.strip():
-            sys.exit("FAIL: Xvfb did not start")
-        self.display = ":" + number.decode().strip()
+        self.display = ":" + written.decode().strip() if written.strip() else None
+        if self.display is None:
+            self.process.wait()
+            if number is None:
+                sys.exit("FAIL: Xvfb did not start")
 
     def stop(self, how=signal.SIGTERM):
         if self.process.poll() is None:
@@ -105,8 +108,17 @@ def lost_while_starting():
           f"within {span * 1000:.0f} ms of each; seed {seed}")
     rng = random.Random(seed)
     counts = {"lost": 0, "not there": 0}
+    # Each start gets a display number of its own, far above those that servers choosing their own take: a server
+    # of another test started meanwhile on the number just freed would take in the program that looks for its own.
+    number = rng.randrange(1000, 9000, 100)
     for i in range(starts):
-        server = XServer()
+        server = None
+        for _ in range(20):  # a number already taken makes the server leave at once
+            server, number = XServer(number=number), number + 1
+            if server.display is not None:
+                break
+        if server.display is None:
+            sys.exit("FAIL: Xvfb did not start on any of 20 display numbers")
         delay = span * (i + rng.random()) / starts
         how = signal.SIGKILL if i % 2 else signal.SIGTERM
         program = start(PROGRAM, environment(server.display))
