@@ -13,7 +13,9 @@
 #include "platform/port/ProgramIdentity.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/ControlWidgets.h"
+#include "platform/qt/DesktopChecks.h"
 #include "platform/qt/DialogStyle.h"
+#include "platform/qt/DisplayLoss.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/WaylandTitleBars.h"
@@ -99,10 +101,16 @@ class Application : public QApplication {
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   g_argv0 = argc > 0 && argv[0] != nullptr ? argv[0] : "";
   std::unique_ptr<Application> app;
+  WatchForDisplayLoss(argc, argv);
   {
     const WindowSystemStart start(argc, argv);
     app = std::make_unique<Application>(argc, argv);
+    // Before Qt's messages of the start are passed on: on a connection that broke they would be its last words.
+    EndIfDisplayLost();
   }
+  WatchDisplayConnection();
+  EndUnlessScreenCanBeDrawn();
+  WarnIfNoFont();
   // Qt takes the locale from the environment; numbers are printed and read the "C" way.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(QString::fromStdString(GetExecutableName()));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/port/WindowSystem.h"
+#include "platform/qt/DisplayLoss.h"
 
 namespace platform {
 namespace {
@@ -54,6 +55,9 @@ std::string Reason(const QString& fatal) {
 }
 
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  // A display that goes away as Qt starts on it makes Qt warn of what failed before it gives up, crashes or lets
+  // Xlib exit: whatever it says then, the cause is the display (Qt's way; the lost-display test holds it).
+  if (DisplayConnectionClosed()) EndForLostDisplay();
   if (type != QtFatalMsg) {
     g_held.push_back({type, context.file, context.line, context.function, context.category, text});
     return;
