@@ -65,23 +65,8 @@ class DialogFitter : public QObject {
     if (inputs.screen == nullptr) return;
     m_last = inputs;
     WatchScreen(inputs.screen);
-    const QSize room = inputs.area.size().shrunkBy(inputs.frame);
-    const double natural = m_natural.pointSizeF();
-    const double floor = std::min(natural, kLegibleFloorPoints);
-    for (double points = natural;; points = std::max(floor, points - kPointStep)) {
-      QFont font = m_natural;
-      if (points != natural) font.setPointSizeF(points);
-      const BaseUnits base = points == natural ? m_naturalBase : BaseUnitsFittingTexts(m_template, font);
-      const QSize content = ClientSize(m_template, base);
-      if (Within(content, room) || natural <= 0) {
-        LayOut(dialog, font, base, content, content);
-        return;
-      }
-      if (points <= floor) {
-        LayOut(dialog, font, base, content, room);
-        return;
-      }
-    }
+    const Layout layout = Choose(inputs);
+    LayOut(dialog, layout.font, layout.base, layout.content, layout.shown);
   }
 
   // Fits again if the screen, its work area or the frame changed since the last fit; keeps the frame on it.
@@ -89,7 +74,7 @@ class DialogFitter : public QObject {
     m_checkPending = false;
     const FitInputs inputs = Inputs();
     HWND__* dialog = OwnWindowOfWidget(&m_widget);
-    if (dialog == nullptr || inputs.screen == nullptr || inputs == m_last) return;
+    if (dialog == nullptr || inputs.screen == nullptr || inputs == m_last || !StaysOnItsScreen(inputs)) return;
     Fit(*dialog);
     if (!m_widget.isVisible()) return;
     const QRect area = inputs.area;
@@ -113,6 +98,42 @@ class DialogFitter : public QObject {
   }
 
  private:
+  // The font and dialog units a fit lays the dialog out in, the size of its content and the part of it shown.
+  struct Layout {
+    QFont font;
+    BaseUnits base;
+    QSize content;
+    QSize shown;
+  };
+
+  // The natural size where it fits the work area less the frame; else the largest smaller font down to the
+  // floor where it does; else the floor, scrolled.
+  Layout Choose(const FitInputs& inputs) const {
+    const QSize room = inputs.area.size().shrunkBy(inputs.frame);
+    const double natural = m_natural.pointSizeF();
+    const double floor = std::min(natural, kLegibleFloorPoints);
+    for (double points = natural;; points = std::max(floor, points - kPointStep)) {
+      QFont font = m_natural;
+      if (points != natural) font.setPointSizeF(points);
+      const BaseUnits base = points == natural ? m_naturalBase : BaseUnitsFittingTexts(m_template, font);
+      const QSize content = ClientSize(m_template, base);
+      if (Within(content, room) || natural <= 0) return {font, base, content, content};
+      if (points <= floor) return {font, base, content, room};
+    }
+  }
+
+  // Whether the dialog, fitted for the screen Qt now puts it on, would stay there. Qt counts a window on the
+  // screen that holds its centre, and a window manager dragging the window keeps its top left under the
+  // pointer: where the new size takes the centre back onto the screen it was fitted for, fitting it would
+  // only flip it between the two. It stays as it is until it is moved further.
+  bool StaysOnItsScreen(const FitInputs& inputs) const {
+    if (inputs.screen == m_last.screen || !QGuiApplication::screens().contains(const_cast<QScreen*>(m_last.screen)))
+      return true;
+    const Layout layout = Choose(inputs);
+    const QPoint centre = QRect(m_widget.geometry().topLeft(), Bars(layout.content, layout.shown).client).center();
+    return QGuiApplication::screenAt(centre) != m_last.screen;
+  }
+
   FitInputs Inputs() const {
     FitInputs inputs;
     inputs.screen = m_widget.screen();
@@ -131,7 +152,8 @@ class DialogFitter : public QObject {
   void PostCheck() {
     if (m_checkPending) return;
     m_checkPending = true;
-    QMetaObject::invokeMethod(this, [this] { Check(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Check(); }, Qt::QueuedConnection);
   }
 
   void WatchWindow() {
@@ -181,17 +203,33 @@ class DialogFitter : public QObject {
     } else {
       m_widget.setFixedSize(client);
     }
+    // The bars start at the top left again; the control that had the focus stays in view.
+    KeepInView(m_widget.focusWidget());
   }
 
-  // Scroll bars where `content` is larger than the room: the client size that leaves.
-  QSize Scrolled(HWND__& dialog, QSize content, QSize room) {
-    const int bar = m_widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &m_widget);
+  int BarExtent() const { return m_widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &m_widget); }
+
+  // The client size `content` takes in the room, with a scroll bar across and one down where it is larger.
+  struct ScrollBars {
+    QSize client;
+    bool across;
+    bool down;
+  };
+  ScrollBars Bars(QSize content, QSize room) const {
+    const int bar = BarExtent();
     bool across = content.width() > room.width();
     bool down = content.height() > room.height();
     if (down && !across) across = content.width() + bar > room.width();
     if (across && !down) down = content.height() + bar > room.height();
-    const QSize client(across ? room.width() : content.width() + (down ? bar : 0),
-                       down ? room.height() : content.height() + (across ? bar : 0));
+    return {QSize(across ? room.width() : content.width() + (down ? bar : 0),
+                  down ? room.height() : content.height() + (across ? bar : 0)),
+            across, down};
+  }
+
+  // Scroll bars where `content` is larger than the room: the client size that leaves.
+  QSize Scrolled(HWND__& dialog, QSize content, QSize room) {
+    const int bar = BarExtent();
+    const auto [client, across, down] = Bars(content, room);
     m_viewport = QSize(client.width() - (down ? bar : 0), client.height() - (across ? bar : 0));
     SetBar(dialog, m_horizontal, Qt::Horizontal, across, content.width() - m_viewport.width(), m_viewport.width(),
            QRect(0, client.height() - bar, m_viewport.width(), bar));
@@ -200,7 +238,8 @@ class DialogFitter : public QObject {
     return client;
   }
 
-  void SetBar(HWND__& dialog, QScrollBar*& bar, Qt::Orientation orientation, bool wanted, int range, int page, const QRect& place) {
+  void SetBar(HWND__& dialog, QScrollBar*& bar, Qt::Orientation orientation, bool wanted, int range, int page,
+              const QRect& place) {
     if (!wanted) {
       if (bar != nullptr) {
         bar->setValue(0);

@@ -1,6 +1,7 @@
 // main() of a GUI test binary that runs on an X server of its own: starts Xvfb on a display it chooses itself (so
 // that binaries running side by side never share one), then runs the tests on Qt's X11 platform. The screen is
-// VELMORA_TEST_SCREEN (WxH, 1280x1024 unless set); VELMORA_TEST_WINDOW_MANAGER names a window manager to run on it.
+// VELMORA_TEST_SCREEN (WxH, 1280x1024 unless set); VELMORA_TEST_MONITORS (WxH+X+Y, space-separated, the first the
+// primary) splits it into monitors, Qt's screens; VELMORA_TEST_WINDOW_MANAGER names a window manager to run on it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,7 +10,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/testing/ApplicationScope.h"
 #include "platform/testing/DialogDriver.h"
@@ -30,7 +33,8 @@ class XServer {
       const std::string fd = std::to_string(fds[1]);
       const char* size = std::getenv("VELMORA_TEST_SCREEN");
       const std::string screen = std::string(size != nullptr ? size : "1280x1024") + "x24";
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+      // -noreset: the monitors set up below would go when their client leaves, before any other has come.
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
              static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -56,6 +60,37 @@ class XServer {
   pid_t m_pid = -1;
   std::string m_display;
 };
+
+// Runs the program with these arguments and waits for it; true if it succeeded.
+bool Run(const std::vector<std::string>& arguments) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Splits the X screen into RandR monitors, as a desktop with several displays has: the first takes the screen's
+// one output and is the primary, the others have none. Sizes in millimetres as at 96 dpi.
+bool SetUpMonitors(const char* monitors) {
+  std::istringstream list(monitors != nullptr ? monitors : "");
+  std::string geometry;
+  for (int n = 0; list >> geometry; ++n) {
+    int width = 0, height = 0, x = 0, y = 0;
+    if (std::sscanf(geometry.c_str(), "%dx%d+%d+%d", &width, &height, &x, &y) != 4) return false;
+    const std::string shape = std::to_string(width) + "/" + std::to_string(width * 254 / 960) + "x" +
+                              std::to_string(height) + "/" + std::to_string(height * 254 / 960) + "+" +
+                              std::to_string(x) + "+" + std::to_string(y);
+    const std::string name = (n == 0 ? "*monitor-" : "monitor-") + std::to_string(n);
+    if (!Run({"xrandr", "--setmonitor", name, shape, n == 0 ? "screen" : "none"})) return false;
+  }
+  return true;
+}
 
 // A window manager on the display, for as long as the tests run.
 class WindowManager {
@@ -96,6 +131,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   setenv("DISPLAY", server.Display().c_str(), 1);
+  if (!SetUpMonitors(std::getenv("VELMORA_TEST_MONITORS"))) {
+    std::fputs("the monitors of VELMORA_TEST_MONITORS could not be set up\n", stderr);
+    return 1;
+  }
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   unsetenv("WAYLAND_DISPLAY");
   const WindowManager windowManager(std::getenv("VELMORA_TEST_WINDOW_MANAGER"));

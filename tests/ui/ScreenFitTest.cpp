@@ -3,28 +3,16 @@
 // reachable.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <cstdlib>
 #include <set>
 #include <string>
 
 #include "MainDialogFixture.h"
+#include "ScreenChecks.h"
 #include "TextFitChecks.h"
 #include "platform/rc/EmbeddedResources.h"
 
 namespace {
-
-constexpr int kFramedWithin = 5000;  // ms for the window manager to frame the window and the dialog to fit it
-
-bool Contains(const RECT& outer, const RECT& inner) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
-std::string Describe(const RECT& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
-         std::to_string(r.bottom - r.top);
-}
 
 // Whether this run's screen holds the dialog at its natural size, as its ctest entry says.
 bool NaturalSizeFits() {
@@ -36,16 +24,8 @@ class ScreenFitTest : public MainDialogTest {
  protected:
   void SetUp() override {
     MainDialogTest::SetUp();
-    // The window manager frames the window after it is mapped; the dialog then fits itself again.
-    const bool framed = QTest::qWaitFor(
-        [this] {
-          const RECT frame = Driver().FrameOnScreen();
-          const RECT client = Driver().ClientRect();
-          return frame.bottom - frame.top > client.bottom && Contains(Driver().WorkArea(), frame);
-        },
-        kFramedWithin);
-    EXPECT_TRUE(framed) << "frame " << Describe(Driver().FrameOnScreen()) << ", work area "
-                        << Describe(Driver().WorkArea());
+    EXPECT_TRUE(WaitUntilFramedWithinTheWorkArea(Driver()))
+        << "frame " << Describe(Driver().FrameOnScreen()) << ", work area " << Describe(Driver().WorkArea());
   }
 
   // The control's place on the screen, where the user sees it: inside the shown part of the client area.
@@ -97,8 +77,8 @@ TEST_F(ScreenFitTest, EveryTabStopIsInViewWhenItHasTheFocus) {
     const int focus = Driver().FocusId();
     if (focus == first) break;
     visited.insert(focus);
-    EXPECT_TRUE(Shown(focus)) << "control " << focus << " at " << Describe(Driver().ControlRect(focus))
-                              << ", shown " << Describe(Driver().VisibleRect());
+    EXPECT_TRUE(Shown(focus)) << "control " << focus << " at " << Describe(Driver().ControlRect(focus)) << ", shown "
+                              << Describe(Driver().VisibleRect());
   }
   EXPECT_EQ(Driver().FocusId(), first) << "Tab went round the dialog";
   EXPECT_TRUE(visited.count(IDC_CALCULATE) == 1 && visited.count(IDC_USE_16) == 1 &&
