@@ -17,9 +17,11 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-pl
   echo "$depends" | grep -q "$library" || fail "Depends lacks $library"
 done
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/Velmora ./usr/share/applications/$app_id.desktop \
-    ./usr/share/doc/velmora/copyright ./usr/share/doc/velmora/changelog.gz ./usr/share/man/man1/Velmora.1.gz \
+for file in ./usr/bin/velmora ./usr/bin/Velmora ./usr/share/applications/$app_id.desktop \
+    ./usr/share/doc/velmora/copyright ./usr/share/doc/velmora/changelog.gz ./usr/share/man/man1/velmora.1.gz \
+    ./usr/share/man/man1/Velmora.1.gz \
     ./usr/lib/velmora/plugins/wayland-decoration-client/libvelmora_wayland_title_bar.so; do
-  echo "$contents" | grep -q " $file\$" || fail "the package lacks $file"
+  # dpkg-deb lists a link with its target after it.
+  echo "$contents" | grep -q -E " $file( -> [^ ]+)?\$" || fail "the package lacks $file"
 done
 echo "$deb: lintian clean"
