@@ -6,6 +6,9 @@ TEST_DIR := build/test
 PLAIN_DIR := build/plain
 REL_DIR := build/release
 BENCH_DIR := build/bench
+# The tests' desktop font (as cmake/VelmoraTesting.cmake gives it to the tests), for what runs outside ctest and
+# draws or lays out the dialog: the long random run, README's pictures, the benchmarks' same-controls peer.
+TEST_FONT := FONTCONFIG_FILE=$(CURDIR)/tests/fonts/dejavu-sans.conf QT_QPA_PLATFORMTHEME=generic
 # A test that names no time-out of its own fails after this many seconds, not ctest's 1,500.
 TEST_TIMEOUT ?= 300
 # The long random run of the black-box suite: `make blackbox-long SEED=n ACTIONS=n`.
@@ -50,7 +53,7 @@ blackbox-long: test-deps $(PLAIN_DIR)/build.ninja
 	VELMORA_PROGRAM=$(CURDIR)/$(PLAIN_DIR)/app/Velmora \
 	VELMORA_ORACLE=$(CURDIR)/$(PLAIN_DIR)/tests/blackbox/velmora_result_oracle \
 	VELMORA_BLACKBOX_LOGS=$(CURDIR)/$(PLAIN_DIR)/tests/blackbox/logs \
-	VELMORA_RANDOM_SEED=$(SEED) VELMORA_RANDOM_ACTIONS=$(ACTIONS) \
+	VELMORA_RANDOM_SEED=$(SEED) VELMORA_RANDOM_ACTIONS=$(ACTIONS) $(TEST_FONT) \
 	/usr/bin/python3 tests/blackbox/run-suite -m random
 
 # The program alone, as `make run` and the package want it; the benchmarks have a release build of their own.
@@ -68,13 +71,13 @@ $(BENCH_DIR)/build.ninja: | test-deps
 
 bench: test-deps $(BENCH_DIR)/build.ninja
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@scripts/run-benchmarks $(BENCH_DIR)
+	@$(TEST_FONT) scripts/run-benchmarks $(BENCH_DIR)
 
 # README's pictures, from the real dialogs on Qt's offscreen platform.
 screenshots: test-deps $(TEST_DIR)/build.ninja
 	cmake --build $(TEST_DIR) --target velmora_screenshots
 	mkdir -p docs
-	QT_QPA_PLATFORM=offscreen VELMORA_SCREENSHOT_DIR=$(CURDIR)/docs ASAN_OPTIONS=detect_leaks=0 \
+	QT_QPA_PLATFORM=offscreen VELMORA_SCREENSHOT_DIR=$(CURDIR)/docs ASAN_OPTIONS=detect_leaks=0 $(TEST_FONT) \
 	  $(TEST_DIR)/tests/ui/screenshots/Velmora --gtest_filter='*WritesScreenshots*'
 
 # The Debian package, from the release build: build/release/velmora_<version>_<arch>.deb.
