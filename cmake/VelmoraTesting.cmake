@@ -6,12 +6,19 @@ include(GoogleTest)
 # Leaks inside system libraries that keep caches for the life of the process; none of the program's own.
 set(VELMORA_LSAN_SUPPRESSIONS "${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt")
 
+# The desktop font of the tests whose result hangs on the font (layout, text fit, places of controls): DejaVu
+# Sans, whatever the machine's fonts and the desktop's font settings, which Qt takes from a platform theme.
+set(VELMORA_TEST_FONT_ENVIRONMENT
+  "FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/fonts/dejavu-sans.conf"
+  "QT_QPA_PLATFORMTHEME=generic")
+
 # The environment of every GUI test, also of those registered with add_test: headless, on a screen large enough
-# that no dialog is made smaller to fit it (Qt's own offscreen screen is 800 x 800), and any sanitizer report in
-# the program's code fails the run.
+# that no dialog is made smaller to fit it (Qt's own offscreen screen is 800 x 800), its own desktop font, and any
+# sanitizer report in the program's code fails the run.
 set(VELMORA_OFFSCREEN_PLATFORM "offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/offscreen-screen.json")
 set(VELMORA_GUI_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=${VELMORA_OFFSCREEN_PLATFORM}"
+  ${VELMORA_TEST_FONT_ENVIRONMENT}
   "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"
   "LSAN_OPTIONS=suppressions=${VELMORA_LSAN_SUPPRESSIONS}:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
@@ -23,12 +30,16 @@ set(VELMORA_GERMAN_LOCALE_ENVIRONMENT
   "LANG=de_DE.UTF-8" "LC_ALL=de_DE.UTF-8" "LOCPATH=${VELMORA_GERMAN_LOCALE_DIR}")
 add_test(NAME fixtures.GermanLocale.Build
   COMMAND sh -c "mkdir -p '${VELMORA_GERMAN_LOCALE_DIR}' && localedef -i de_DE -f UTF-8 '${VELMORA_GERMAN_LOCALE_DIR}/de_DE.UTF-8' || test -f '${VELMORA_GERMAN_LOCALE_DIR}/de_DE.UTF-8/LC_CTYPE'")
-set_tests_properties(fixtures.GermanLocale.Build PROPERTIES FIXTURES_SETUP german_locale)
+set_tests_properties(fixtures.GermanLocale.Build PROPERTIES FIXTURES_SETUP german_locale TIMEOUT 60)
+
+# The time-out of each test of a GoogleTest binary: each takes well under a second
+# (a few under load), so a hang fails in half a minute and names itself.
+set(VELMORA_TEST_TIMEOUT 30)
 
 # velmora_add_test_binary(<target> [GUI] [ENVIRONMENT var=value...] [FIXTURES_REQUIRED fixtures...]): registers
 # every test of a GoogleTest binary as <folder>.<Suite>.<Test>, <folder> being the binary's folder under tests/, so
 # that `ctest -R ^platform\.` picks out every test of the layer. A GUI binary runs headless on Qt's offscreen
-# platform, and any sanitizer report in the program's code fails it.
+# platform with the tests' desktop font, and any sanitizer report in the program's code fails it.
 function(velmora_add_test_binary target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "GUI" "" "ENVIRONMENT;FIXTURES_REQUIRED")
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
@@ -39,7 +50,8 @@ function(velmora_add_test_binary target)
   endif()
   # Listing the tests needs no display (the GUI test main creates no application for it), so discovery runs
   # when ctest does.
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${folder}." TEST_LIST ${target}_TESTS)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${folder}."
+    TEST_LIST ${target}_TESTS PROPERTIES TIMEOUT ${VELMORA_TEST_TIMEOUT})
   if(NOT environment AND NOT arg_FIXTURES_REQUIRED)
     return()
   endif()

@@ -1,8 +1,12 @@
 // One help window per program: a read-only Markdown browser that stays until closed or the program ends.
 #include "platform/qt/HelpWindow.h"
 
+#include <QFontMetrics>
+#include <QKeySequence>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "platform/port/WindowSystem.h"
 
@@ -20,9 +24,14 @@ void ShowHelpWindow(const QString& title, const QString& markdown) {
     g_helpWindow->setReadOnly(true);
     g_helpWindow->setOpenExternalLinks(true);
     g_helpWindow->resize(560, 480);
+    // Escape closes it, as it closes the program's other windows.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), g_helpWindow, g_helpWindow.data(), &QWidget::close);
+    escape->setContext(Qt::WindowShortcut);
   }
   g_helpWindow->setWindowTitle(title);
   g_helpWindow->setMarkdown(markdown);
+  // The text keeps about a line's height from the window's edges; Qt's own margin is a few pixels.
+  g_helpWindow->document()->setDocumentMargin(QFontMetrics(g_helpWindow->font()).height());
   g_helpWindow->show();
   g_helpWindow->raise();
   g_helpWindow->activateWindow();
@@ -35,6 +44,8 @@ void ShowHelp(const std::string& title, std::string_view markdown) {
 
 void CloseHelpWindow() { delete g_helpWindow.data(); }
 
-QString HelpWindowText() { return g_helpWindow && g_helpWindow->isVisible() ? g_helpWindow->toPlainText() : QString(); }
+QWidget* OpenHelpWindow() { return g_helpWindow && g_helpWindow->isVisible() ? g_helpWindow.data() : nullptr; }
+
+QString HelpWindowText() { return OpenHelpWindow() != nullptr ? g_helpWindow->toPlainText() : QString(); }
 
 }  // namespace platform

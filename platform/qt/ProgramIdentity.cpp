@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,10 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv) {
   if (!anyOption) return std::nullopt;
 
   // The parser wants an application object for the program's name; a core one needs no display. It gets
-  // only the name, so that the usage line names the executable file however the program was started.
-  std::string name = GetExecutableName();
+  // only the command's name without its folder, so that the usage line names the command as the user typed it
+  // (velmora or Velmora, its link and its file).
+  std::string name = argc > 0 && argv[0] != nullptr ? std::filesystem::path(argv[0]).stem().string() : "";
+  if (name.empty()) name = GetExecutableName();
   int coreArgc = 1;
   char* coreArgv[] = {name.data(), nullptr};
   const QCoreApplication core(coreArgc, coreArgv);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
 #include <deque>
@@ -17,6 +18,7 @@
 #include "platform/port/TestHooks.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/HelpWindow.h"
+#include "platform/qt/KeyCodes.h"
 #include "platform/qt/Window.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/testing/DriverSupport.h"
@@ -136,6 +138,26 @@ MessageBoxSeen WatchRealMessageBox(const std::function<int()>& open) {
 std::string HelpWindowText() { return ToUtf8(platform::HelpWindowText()); }
 
 void CloseHelpWindow() { platform::CloseHelpWindow(); }
+
+void PressKeyInHelpWindow(int virtualKey) {
+  QWidget* help = platform::OpenHelpWindow();
+  if (help == nullptr) {
+    ADD_FAILURE() << "no help window to press a key in";
+    return;
+  }
+  QTest::keyClick(help->windowHandle(), QtKeyOf(virtualKey));
+  LetTheLoopTurn();
+}
+
+HelpTextOffset HelpWindowTextOffset() {
+  auto* help = qobject_cast<QTextBrowser*>(platform::OpenHelpWindow());
+  if (help == nullptr) return {};
+  QTextCursor start(help->document());
+  start.movePosition(QTextCursor::Start);
+  const QRect first = help->cursorRect(start);
+  const QPoint inWindow = help->viewport()->mapTo(help, first.topLeft());
+  return {inWindow.x(), inWindow.y()};
+}
 
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs) { return QTest::qWaitFor(condition, timeoutMs); }
 

@@ -36,6 +36,15 @@ MessageBoxSeen WatchRealMessageBox(const std::function<int()>& open);
 // The help window of CWinApp::OnHelp: its text (empty when it is not open), and closing it.
 std::string HelpWindowText();
 void CloseHelpWindow();
+// A key pressed while the help window has the keyboard.
+void PressKeyInHelpWindow(int virtualKey);
+// How far the help text's first character lies from the help window's left and top edges, in pixels; -1 each
+// when the window is not open.
+struct HelpTextOffset {
+  int left = -1;
+  int top = -1;
+};
+HelpTextOffset HelpWindowTextOffset();
 
 // Whether the system menu's popup is up (after a right-click or the Menu key), and closing it with Esc.
 bool IsSystemMenuOpen();
@@ -74,7 +83,9 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000);
 
 using platform::testing::CloseHelpWindow;
 using platform::testing::CloseSystemMenu;
+using platform::testing::HelpTextOffset;
 using platform::testing::HelpWindowText;
+using platform::testing::HelpWindowTextOffset;
 using platform::testing::HighlightedSystemMenuItem;
 using platform::testing::IsListOpen;
 using platform::testing::IsSystemMenuOpen;
@@ -82,6 +93,7 @@ using platform::testing::MessageBoxSeen;
 using platform::testing::OnNextModal;
 using platform::testing::PopupEventWatch;
 using platform::testing::PopupHandlingEvent;
+using platform::testing::PressKeyInHelpWindow;
 using platform::testing::ProcessEvents;
 using platform::testing::SystemMenuExists;
 using platform::testing::WaitFor;

@@ -64,6 +64,18 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputWithoutADisplay) {
   }
 }
 
+// The lowercase command is a link to the program: its answers name the command as typed.
+TEST(CommandLine, TheLowercaseCommandAnswersInItsOwnName) {
+  const ProgramRun version = RunProgram(kNoDisplay, "--version 2>&1", VELMORA_COMMAND);
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, std::string("velmora ") + VELMORA_VERSION + "\n");
+  const ProgramRun help = RunProgram(kNoDisplay, "--help 2>&1", VELMORA_COMMAND);
+  EXPECT_EQ(help.exitCode, 0);
+  std::string expectedHelp = kHelp;
+  expectedHelp.replace(expectedHelp.find("Velmora"), 7, "velmora");
+  EXPECT_EQ(help.output, expectedHelp);
+}
+
 TEST(CommandLine, AnswerThatCannotBeWrittenFails) {
   for (const char* option : {"--help", "--version"}) {
     SCOPED_TRACE(option);

@@ -17,6 +17,11 @@ entry="$usr/share/applications/$app_id.desktop"
 [ -f "$entry" ] || fail "no desktop entry $app_id.desktop"
 exec=$(sed -n 's/^Exec=//p' "$entry")
 [ -x "$usr/bin/$exec" ] || fail "Exec=$exec is not an installed program"
+# The command is lowercase, as Linux commands are; the program's own name starts it too.
+[ "$exec" = "$(echo "$exec" | tr '[:upper:]' '[:lower:]')" ] || fail "Exec=$exec is not a lowercase command"
+for command in "$exec" Velmora; do
+  "$usr/bin/$command" --version | grep -q "^$command " || fail "$command --version does not answer"
+done
 [ "$(sed -n 's/^Icon=//p' "$entry")" = "$app_id" ] || fail "Icon= is not the app id $app_id"
 
 # Every hicolor size holds an image of that size (width and height from the PNG header).
@@ -28,9 +33,10 @@ for size in 16 24 32 48 64 128 256; do
 done
 grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "no scalable icon"
 
-# The man page renders without a warning and documents both options.
+# The man page renders without a warning and documents both options; `man Velmora` finds it too.
 page="$usr/share/man/man1/$exec.1.gz"
 [ -f "$page" ] || fail "no man page $exec.1.gz"
+[ "$(readlink -f "$usr/share/man/man1/Velmora.1.gz")" = "$(readlink -f "$page")" ] || fail "no man page Velmora.1.gz"
 warnings=$(gzip -dc "$page" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1)
 [ -z "$warnings" ] || fail "groff: $warnings"
 for option in help version; do

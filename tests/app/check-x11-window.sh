@@ -1,9 +1,12 @@
 #!/bin/sh
-# Starts the program on a virtual X server and reads its main window as task bars and switchers see it: the
-# WM_CLASS that the desktop entry's StartupWMClass must name, and the sizes of its icon (_NET_WM_ICON).
-# Usage: check-x11-window.sh PROGRAM DESKTOP_ENTRY
+# Starts the program on a virtual X server as its desktop entry does (its Exec, from the program's folder) and reads
+# its main window as task bars and switchers see it: the WM_CLASS whose class the entry's StartupWMClass must name,
+# and the sizes of its icon (_NET_WM_ICON).
+# Usage: check-x11-window.sh PROGRAM_DIR DESKTOP_ENTRY
 set -eu
-program=$1 entry=$2
+entry=$2
+exec=$(sed -n 's/^Exec=//p' "$entry")
+program=$1/$exec
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # An X server of its own; it names a free display itself, so that tests running side by side never share one.
@@ -40,8 +43,9 @@ done
 
 class=$(xprop -name Velmora -notype WM_CLASS | sed 's/^WM_CLASS = //')
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-echo "WM_CLASS: $class; the desktop entry's StartupWMClass: $wm_class"
-[ "$class" = "\"$wm_class\", \"$wm_class\"" ] || fail "WM_CLASS $class does not lead to the desktop entry"
+echo "WM_CLASS: $class; the desktop entry's Exec: $exec, its StartupWMClass: $wm_class"
+# The instance is the command as started, the class the program's name (ICCCM).
+[ "$class" = "\"$exec\", \"$wm_class\"" ] || fail "WM_CLASS $class does not lead to the desktop entry"
 
 # The larger images follow the window's first frame; give them a few seconds to arrive.
 tries=0

@@ -21,9 +21,11 @@ done
 abi=$(dpkg-query -W -f '${Provides}' libqt6core6 | grep -o 'qt6-base-abi ([^)]*)')
 echo "$depends" | grep -qF "$abi" || fail "Depends lacks $abi"
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/Velmora ./usr/share/applications/$app_id.desktop \
-    ./usr/share/doc/velmora/copyright ./usr/share/doc/velmora/changelog.gz ./usr/share/man/man1/Velmora.1.gz \
+for file in ./usr/bin/velmora ./usr/bin/Velmora ./usr/share/applications/$app_id.desktop \
+    ./usr/share/doc/velmora/copyright ./usr/share/doc/velmora/changelog.gz ./usr/share/man/man1/velmora.1.gz \
+    ./usr/share/man/man1/Velmora.1.gz \
     ./usr/lib/velmora/plugins/wayland-decoration-client/libvelmora_wayland_title_bar.so; do
-  echo "$contents" | grep -q " $file\$" || fail "the package lacks $file"
+  # dpkg-deb lists a link with its target after it.
+  echo "$contents" | grep -q -E " $file( -> [^ ]+)?\$" || fail "the package lacks $file"
 done
 echo "$deb: lintian clean"

@@ -156,6 +156,26 @@ TEST_F(KeyboardTest, F1ReachesTheApplicationsHelpWhenNoWindowTakesIt) {
   EXPECT_FALSE(driver->Ended());
 }
 
+TEST_F(KeyboardTest, EscapeClosesTheHelpWindowAndLeavesTheDialogOpen) {
+  Open();
+  driver->PressKey(IDC_TEXT, VK_F1);
+  ASSERT_NE(HelpWindowText(), "");
+  PressKeyInHelpWindow(VK_ESCAPE);
+  EXPECT_TRUE(WaitFor([] { return HelpWindowText().empty(); })) << "the help window is still open";
+  CloseHelpWindow();
+  EXPECT_FALSE(driver->Ended());
+}
+
+// Qt's own document margin puts the text four pixels inside the frame.
+TEST_F(KeyboardTest, HelpTextKeepsAMarginFromTheWindowsEdges) {
+  Open();
+  driver->PressKey(IDC_TEXT, VK_F1);
+  const HelpTextOffset offset = HelpWindowTextOffset();
+  CloseHelpWindow();
+  EXPECT_GE(offset.left, 10);
+  EXPECT_GE(offset.top, 10);
+}
+
 TEST_F(KeyboardTest, MenuKeyOpensTheSystemMenu) {
   Open();
   driver->PressKey(IDC_TEXT, VK_APPS);
