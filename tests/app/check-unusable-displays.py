@@ -154,13 +154,17 @@ def colour_depth():
 
 
 def no_font():
-    fonts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fonts")
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    fonts = os.path.join(root, "tests", "fonts")
+    # A screen wide enough for the window's size without fonts (Qt's offscreen one is 800 x 800), so that the line
+    # checked is the program's alone, not Qt's remark on the window's fitting to a smaller one.
+    platform = "offscreen:configfile=" + os.path.join(root, "cmake", "offscreen-screen.json")
     cases = [
         ("no font at all", os.path.join(fonts, "no-fonts.conf"), [NO_FONT]),
         ("the machine's fonts, DejaVu Sans the desktop's", os.path.join(fonts, "dejavu-sans.conf"), []),
     ]
     for name, config, expected in cases:
-        status, lines = finish(start(FIRST_PAINT, environment(QT_QPA_PLATFORM="offscreen", FONTCONFIG_FILE=config)))
+        status, lines = finish(start(FIRST_PAINT, environment(QT_QPA_PLATFORM=platform, FONTCONFIG_FILE=config)))
         check(status == 0 and lines == expected, f"{name}: the window opens and {expected}; got {status} and {lines}")
 
 
