@@ -1,7 +1,8 @@
 // main() of a GUI test binary that runs on an X server of its own: starts Xvfb on a display it chooses itself (so
 // that binaries running side by side never share one), then runs the tests on Qt's X11 platform. The screen is
 // VELMORA_TEST_SCREEN (WxH, 1280x1024 unless set); VELMORA_TEST_MONITORS (WxH+X+Y, space-separated, the first the
-// primary) splits it into monitors, Qt's screens; VELMORA_TEST_WINDOW_MANAGER names a window manager to run on it.
+// primary) splits it into monitors, Qt's screens; VELMORA_TEST_XFT_DPI sets the desktop's font resolution (Xft.dpi);
+// VELMORA_TEST_WINDOW_MANAGER names a window manager to run on it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -92,6 +93,21 @@ bool SetUpMonitors(const char* monitors) {
   return true;
 }
 
+// The font resolution a desktop's scaling settings put in the X resources (GNOME's and KDE's on X11), which Qt
+// takes for the screen's logical resolution.
+bool SetFontResolution(const char* dpi) {
+  if (dpi == nullptr || *dpi == '\0') return true;
+  char path[] = "/tmp/velmora-xresources-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return false;
+  const std::string resources = std::string("Xft.dpi: ") + dpi + "\n";
+  const bool written = write(fd, resources.data(), resources.size()) == static_cast<ssize_t>(resources.size());
+  close(fd);
+  const bool merged = written && Run({"xrdb", "-nocpp", "-merge", path});
+  unlink(path);
+  return merged;
+}
+
 // A window manager on the display, for as long as the tests run.
 class WindowManager {
  public:
@@ -133,6 +149,10 @@ int main(int argc, char** argv) {
   setenv("DISPLAY", server.Display().c_str(), 1);
   if (!SetUpMonitors(std::getenv("VELMORA_TEST_MONITORS"))) {
     std::fputs("the monitors of VELMORA_TEST_MONITORS could not be set up\n", stderr);
+    return 1;
+  }
+  if (!SetFontResolution(std::getenv("VELMORA_TEST_XFT_DPI"))) {
+    std::fputs("the font resolution of VELMORA_TEST_XFT_DPI could not be set\n", stderr);
     return 1;
   }
   setenv("QT_QPA_PLATFORM", "xcb", 1);
