@@ -1,4 +1,6 @@
 """What a user does to the main dialog, built from real input (xinput) and what the accessibility bus shows (velmora)."""
+import time
+
 from velmora import centre, extents
 from xinput import BUTTON_MIDDLE, wait_until
 
@@ -48,17 +50,30 @@ class User:
         self.wait(lambda: self.program.list_open(combo), what="the list of " + combo.name)
 
     def pick(self, combo, entry):
-        """Opens the list with a click and clicks the entry, which must be shown in the opened list."""
+        """Opens the list with a click and clicks the entry, which must be shown in the opened list, once the list
+        stands still: a user aims at what the screen shows, not at where the list is still being put."""
         self.open_list(combo)
-        entries = self.program.list_entries(combo)
+
+        def entries_standing_still():
+            before = self.program.list_entries(combo)
+            time.sleep(0.05 * self.program.scale)
+            after = self.program.list_entries(combo)
+            return after if after == before else None
+
+        entries = self.wait(entries_standing_still, what="the opened list of %s to stand still" % combo.name)
         shown = {text: point for text, showing, point in entries if showing}
         if entry not in shown:
             self.xi.key("Escape")
             raise AssertionError("%r is not shown in the opened list of %s (shown: %s of %d entries)"
                                  % (entry, combo.name, sorted(shown), len(entries)))
         self.xi.click(*shown[entry])
-        self.wait(lambda: not self.program.list_open(combo) and self.program.shown_entry(combo) == entry,
-                  what="%s to show %s" % (combo.name, entry))
+        try:
+            self.wait(lambda: not self.program.list_open(combo) and self.program.shown_entry(combo) == entry,
+                      what="%s to show %s" % (combo.name, entry))
+        except TimeoutError as timeout:
+            raise TimeoutError("%s, clicked at %s of %s; it shows %r with its list %s" % (
+                timeout, shown[entry], entries, self.program.shown_entry(combo),
+                "open" if self.program.list_open(combo) else "closed")) from None
 
     def pick_last_by_keys(self, combo):
         """Opens the list with a click, goes to its last entry with End and takes it with Enter."""
