@@ -11,7 +11,7 @@
 
 #include "platform/Wnd.h"
 #include "platform/port/ProgramIdentity.h"
-#include "platform/qt/Accessibility.h"
+#include "platform/qt/accessible/Accessibility.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/DesktopChecks.h"
 #include "platform/qt/DialogStyle.h"

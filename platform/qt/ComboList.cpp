@@ -8,9 +8,9 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/qt/Accessibility.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
+#include "platform/qt/accessible/ProgramChange.h"
 
 namespace platform {
 namespace {

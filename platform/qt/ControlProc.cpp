@@ -13,7 +13,6 @@
 #include <limits>
 
 #include "platform/Wnd.h"
-#include "platform/qt/Accessibility.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/DialogFit.h"
@@ -22,6 +21,7 @@
 #include "platform/qt/SystemMenu.h"
 #include "platform/qt/TextFit.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/accessible/ProgramChange.h"
 
 namespace platform {
 namespace {

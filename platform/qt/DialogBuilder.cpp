@@ -13,7 +13,7 @@
 #include "platform/WinApp.h"
 #include "platform/port/DialogKeys.h"
 #include "platform/port/WindowSystem.h"
-#include "platform/qt/Accessibility.h"
+#include "platform/qt/accessible/Accessibility.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"

@@ -14,7 +14,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "platform/qt/AccessibleOutput.h"
+#include "platform/qt/accessible/AccessibleOutput.h"
 
 namespace platform {
 namespace {

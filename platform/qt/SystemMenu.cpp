@@ -9,7 +9,7 @@
 #include "platform/CString.h"
 #include "platform/Menu.h"
 #include "platform/Wnd.h"
-#include "platform/qt/Accessibility.h"
+#include "platform/qt/accessible/Accessibility.h"
 #include "platform/qt/Window.h"
 
 namespace platform {

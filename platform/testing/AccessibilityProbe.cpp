@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/qt/Accessibility.h"
+#include "platform/qt/accessible/Accessibility.h"
 #include "platform/qt/Window.h"
 #include "platform/testing/DriverSupport.h"
 

@@ -1,11 +1,11 @@
 // Accessible interface of the layer's combo boxes: role, name, shown entry, list child and the action that opens it.
-#include "platform/qt/AccessibleComboBox.h"
+#include "platform/qt/accessible/AccessibleComboBox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "platform/qt/ReadOnlyTextWidget.h"
+#include "platform/qt/accessible/ReadOnlyTextWidget.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // Accessible names from the template: a grid's row labels and column headers, and the labels beside or above controls.
-#include "platform/qt/AccessibleNames.h"
+#include "platform/qt/accessible/AccessibleNames.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // The dialog and its group boxes as containers for assistive technology, and Qt's interfaces re-parented into them.
-#include "platform/qt/Accessibility.h"
+#include "platform/qt/accessible/AccessibleTree.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-#include "platform/qt/Accessibility.h"
+#include "platform/qt/accessible/AccessibleTree.h"
 
 namespace platform {
 

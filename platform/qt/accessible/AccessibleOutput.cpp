@@ -1,5 +1,5 @@
 // Output statics as read-only texts, and the notification that announces what they say once written.
-#include "platform/qt/AccessibleOutput.h"
+#include "platform/qt/accessible/AccessibleOutput.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "platform/qt/ControlProc.h"
-#include "platform/qt/ReadOnlyTextWidget.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/accessible/ReadOnlyTextWidget.h"
 
 namespace platform {
 namespace {
