@@ -23,7 +23,11 @@ namespace {
 // window system never gives it the focus.
 class TipWindow : public QLabel {
  public:
+  // Found again by its name: the class has no meta-object of its own for findChild to tell it by.
+  static constexpr const char* kObjectName = "refused-input-tip";
+
   explicit TipWindow(QLineEdit& edit) : QLabel(&edit, Qt::ToolTip), m_edit(edit) {
+    setObjectName(kObjectName);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setForegroundRole(QPalette::ToolTipText);
@@ -92,7 +96,8 @@ class TipWindow : public QLabel {
  private:
   // Below the edit, from the caret, as far inside the screen as it goes; above the edit where there is no room.
   void Place() {
-    const QPoint caret = m_edit.mapToGlobal(QPoint(m_edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), 0));
+    const QPoint caret =
+        m_edit.mapToGlobal(QPoint(m_edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), 0));
     QPoint place(caret.x(), caret.y() + m_edit.height());
     if (const QScreen* screen = m_edit.screen()) {
       const QRect area = screen->availableGeometry();
@@ -113,7 +118,8 @@ QPointer<TipWindow> g_shown;
 }  // namespace
 
 void ShowRefusedInputTip(QLineEdit& edit) {
-  auto* tip = edit.findChild<TipWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  auto* tip = static_cast<TipWindow*>(
+      edit.findChild<QLabel*>(QString::fromLatin1(TipWindow::kObjectName), Qt::FindDirectChildrenOnly));
   if (tip == nullptr) tip = new TipWindow(edit);
   if (g_shown != nullptr && g_shown != tip) g_shown->hide();
   g_shown = tip;
