@@ -11,7 +11,7 @@
 
 #include "platform/Gdi.h"
 #include "platform/WinApp.h"
-#include "platform/port/DialogKeys.h"
+#include "platform/qt/DialogKeys.h"
 #include "platform/port/WindowSystem.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ControlProc.h"
