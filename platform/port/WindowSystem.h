@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Dialog.h"
+#include "platform/SpokenHeaders.h"
 #include "platform/WinTypes.h"
 
 class CDialog;

@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "platform/Wnd.h"
-#include "platform/port/ProgramIdentity.h"
-#include "platform/qt/accessible/Accessibility.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/DesktopChecks.h"
 #include "platform/qt/DialogStyle.h"
 #include "platform/qt/DisplayLoss.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/KeyCodes.h"
+#include "platform/qt/ProgramIdentity.h"
 #include "platform/qt/WaylandTitleBars.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
 #include "platform/qt/WindowSystemStart.h"
+#include "platform/qt/accessible/Accessibility.h"
 
 namespace platform {
 namespace {

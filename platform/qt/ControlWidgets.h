@@ -98,8 +98,9 @@ class TrackbarWidget : public QSlider {
 };
 
 // What a user may type into an edit: digits only (ES_NUMBER), at most `limit` characters
-// (EM_LIMITTEXT). Applies to typing and pasting, never to text set by the program. A text refused for a
-// character other than a digit brings up the tip that says so; one refused for its length only does not.
+// (EM_LIMITTEXT, and CB_LIMITTEXT in a combo box's field). Applies to typing and pasting, never to text set by the
+// program. A text refused for a character other than a digit brings up the tip that says so; one refused for its length
+// only does not.
 class EditValidator : public QValidator {
  public:
   EditValidator(QLineEdit* edit, bool digitsOnly);

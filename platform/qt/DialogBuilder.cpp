@@ -11,9 +11,8 @@
 
 #include "platform/Gdi.h"
 #include "platform/WinApp.h"
-#include "platform/port/DialogKeys.h"
+#include "platform/qt/DialogKeys.h"
 #include "platform/port/WindowSystem.h"
-#include "platform/qt/accessible/Accessibility.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
@@ -23,6 +22,7 @@
 #include "platform/qt/TextFit.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
+#include "platform/qt/accessible/Accessibility.h"
 
 namespace platform {
 namespace {
@@ -115,6 +115,7 @@ QWidget* MakeComboBox(const ControlTemplate& control, QWidget* parent, int dropp
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     QLineEdit* edit = combo->lineEdit();
+    edit->setValidator(new EditValidator(edit, false));
     QObject::connect(edit, &QLineEdit::textEdited, combo, [combo](const QString& text) {
       HWND__* window = WindowOfWidget(combo);
       if (window == nullptr) return;

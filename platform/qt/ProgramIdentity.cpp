@@ -1,6 +1,7 @@
 // The program's declared information put to use: the desktop file name, and --help and --version through
 // QCommandLineParser on a core application, which needs no window system.
 #include "platform/port/ProgramIdentity.h"
+#include "platform/qt/ProgramIdentity.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
