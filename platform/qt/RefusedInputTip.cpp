@@ -113,7 +113,11 @@ QPointer<TipWindow> g_shown;
 }  // namespace
 
 void ShowRefusedInputTip(QLineEdit& edit) {
-  auto* tip = edit.findChild<TipWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  // findChild wants Q_OBJECT from Qt 6.8 on; the tip has no signals of its own to need it.
+  TipWindow* tip = nullptr;
+  for (QObject* child : edit.children()) {
+    if ((tip = dynamic_cast<TipWindow*>(child)) != nullptr) break;
+  }
   if (tip == nullptr) tip = new TipWindow(edit);
   if (g_shown != nullptr && g_shown != tip) g_shown->hide();
   g_shown = tip;
