@@ -319,7 +319,7 @@ LRESULT ComboProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return TRUE;
     case CB_GETDROPPEDSTATE:
-      return combo->view()->isVisible() ? TRUE : FALSE;
+      return combo->Dropped() ? TRUE : FALSE;
     case CB_LIMITTEXT:
       if (combo->lineEdit() != nullptr) {
         combo->lineEdit()->setMaxLength(wParam == 0 ? kDefaultEditLimit : static_cast<int>(wParam));

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <map>
 
 #include "platform/qt/accessible/Accessibility.h"
 #include "platform/qt/Window.h"
@@ -65,6 +66,11 @@ AccessibleFacts DescribeAccessible(const CWnd& control) {
   for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
     facts.labelledBy.push_back(ToUtf8(label->text(QAccessible::Name)));
   }
+  facts.checkable = iface->state().checkable;
+  facts.checked = iface->state().checked;
+  if (QAccessibleActionInterface* actions = iface->actionInterface()) {
+    for (const QString& action : actions->actionNames()) facts.actions.push_back(ToUtf8(action));
+  }
   if (QAccessibleInterface* parent = iface->parent()) {
     facts.parentRole = RoleName(parent->role());
     facts.parentName = ToUtf8(parent->text(QAccessible::Name));
@@ -72,7 +78,49 @@ AccessibleFacts DescribeAccessible(const CWnd& control) {
   return facts;
 }
 
+void DoAccessibleAction(const CWnd& control, const std::string& action) {
+  QAccessibleInterface* iface = InterfaceOf(control);
+  if (QAccessibleActionInterface* actions = iface != nullptr ? iface->actionInterface() : nullptr) {
+    actions->doAction(FromUtf8(action.c_str()));
+  }
+}
+
 void ScreenReaderStartsListening() { QAccessible::setActive(true); }
+
+namespace {
+
+std::map<const QObject*, int>& MadeFor() {
+  static std::map<const QObject*, int> made;
+  return made;
+}
+
+// Installed last, so asked first; an interface being made asks it once for the object's own class.
+QAccessibleInterface* CountingFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(object->metaObject()->className())) ++MadeFor()[object];
+  return nullptr;
+}
+
+void AskForInterface(QAccessibleEvent* event) { event->accessibleInterface(); }
+
+}  // namespace
+
+InterfaceCount::InterfaceCount() {
+  MadeFor().clear();
+  QAccessible::installFactory(CountingFactory);
+  QAccessible::installUpdateHandler(AskForInterface);
+  QAccessible::setActive(true);
+}
+
+InterfaceCount::~InterfaceCount() {
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::removeFactory(CountingFactory);
+  MadeFor().clear();
+}
+
+int InterfaceCount::Made(const CWnd& window) const {
+  const auto found = MadeFor().find(detail::WidgetOf(window));
+  return found != MadeFor().end() ? found->second : 0;
+}
 
 bool PreparedForScreenReaders(const CWnd& dialog) {
   const HWND__* handle = WindowOfWidget(detail::WidgetOf(dialog));

@@ -16,6 +16,9 @@ struct AccessibleFacts {
   std::string value;  // the value as text ("Fast" for a combo box)
   std::string text;   // what its text interface holds; empty if it has none
   bool readOnly = false;
+  bool checkable = false;
+  bool checked = false;
+  std::vector<std::string> actions;     // what assistive technology may do with it, by Qt's action names
   std::vector<std::string> labelledBy;  // the names of the labels that label it
   std::string parentRole;               // its container in the accessibility tree, "dialog" or "panel"
   std::string parentName;
@@ -25,8 +28,23 @@ struct AccessibleFacts {
 // reader listens; empty when it has no window.
 AccessibleFacts DescribeAccessible(const CWnd& control);
 
+// Does one of the control's actions ("Toggle", "Press") as assistive technology asks for it.
+void DoAccessibleAction(const CWnd& control, const std::string& action);
+
 // What Qt's accessibility bridge tells the program when a screen reader starts listening.
 void ScreenReaderStartsListening();
+
+// Counts, while it lives, the accessible interfaces made for each window's widget, with a screen reader listening
+// whose bridge asks every accessibility event for its object's interface, as Qt's bridge to AT-SPI does: each
+// widget ought to get one, made once and kept.
+class InterfaceCount {
+ public:
+  InterfaceCount();
+  ~InterfaceCount();
+  InterfaceCount(const InterfaceCount&) = delete;
+  InterfaceCount& operator=(const InterfaceCount&) = delete;
+  int Made(const CWnd& window) const;
+};
 
 // Whether the dialog has worked out what a screen reader reads of it (names, groups, labels), without asking.
 bool PreparedForScreenReaders(const CWnd& dialog);

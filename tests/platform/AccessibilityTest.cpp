@@ -165,4 +165,37 @@ TEST_F(AccessibilityTest, RadioButtonsReportTheirRoleAndTheProgramStillRulesThei
   EXPECT_FALSE(driver->IsChecked(IDC_NAMES_IMPERIAL));
 }
 
+// Assistive technology reads a radio button's check and may toggle it, as Qt offers for a radio button of its own.
+TEST_F(AccessibilityTest, RadioButtonsAreCheckableAndToggleAsQtsOwnDo) {
+  const auto unchecked = Facts(IDC_NAMES_METRIC);
+  EXPECT_TRUE(unchecked.checkable);
+  EXPECT_FALSE(unchecked.checked);
+  ASSERT_FALSE(unchecked.actions.empty());
+  EXPECT_EQ(unchecked.actions.front(), "Toggle");
+  driver->Click(IDC_NAMES_METRIC);
+  EXPECT_TRUE(Facts(IDC_NAMES_METRIC).checked);
+  platform::testing::DoAccessibleAction(*dlg->GetDlgItem(IDC_NAMES_IMPERIAL), "Toggle");
+  EXPECT_TRUE(driver->IsChecked(IDC_NAMES_IMPERIAL));
+  EXPECT_TRUE(Facts(IDC_NAMES_IMPERIAL).checked);
+}
+
+// A screen reader's bridge asks for the interface of every event's object, also while the dialog is being built,
+// before its groups are worked out: each window still gets one interface, the one it keeps, never a second.
+TEST_F(AccessibilityTest, EachWindowGetsOneInterfaceFromTheFirstEventOn) {
+  const platform::testing::InterfaceCount count;
+  CLayerTestDlg other(IDD_NAMES);
+  ASSERT_TRUE(other.Create(IDD_NAMES));
+  EXPECT_EQ(count.Made(*other.GetDlgItem(IDC_NAMES_METRIC)), 1);  // its caption was set while it was built
+  const int ids[] = {IDC_NAMES_METRIC, IDC_NAMES_TOTAL_SLIDER, IDC_NAMES_TOTAL_EDIT, IDC_NAMES_TOTAL_MODE,
+                     IDC_NAMES_USE_1,  IDC_NAMES_AREA,         IDOK};
+  for (const int id : ids) {
+    platform::testing::DescribeAccessible(*other.GetDlgItem(id));
+    EXPECT_EQ(count.Made(*other.GetDlgItem(id)), 1) << id;
+  }
+  EXPECT_EQ(platform::testing::DescribeAccessible(*other.GetDlgItem(IDC_NAMES_METRIC)).parentName, "Units");
+  EXPECT_EQ(platform::testing::AccessibleChildNames(other).empty(), false);
+  EXPECT_EQ(count.Made(other), 1);
+  other.DestroyWindow();
+}
+
 }  // namespace
