@@ -67,8 +67,10 @@ class AccessibleEdit : public AccessibleControl,
 
   // Text interface; a password reads as no text.
   void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
+  // The text is plain: one run without attributes.
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
   }
   int cursorPosition() const override { return Edit()->cursorPosition(); }

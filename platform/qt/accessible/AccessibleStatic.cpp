@@ -20,9 +20,7 @@ class AccessibleStatic : public AccessibleControl, public QAccessibleImageInterf
 
   QAccessible::Role role() const override { return RoleOf(Label()); }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ImageInterface && role() == QAccessible::Graphic) {
-      return static_cast<QAccessibleImageInterface*>(this);
-    }
+    if (type == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface*>(this);
     return AccessibleControl::interface_cast(type);
   }
 
