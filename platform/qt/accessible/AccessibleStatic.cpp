@@ -19,6 +19,11 @@ class AccessibleStatic : public AccessibleControl, public QAccessibleImageInterf
   explicit AccessibleStatic(QLabel* label) : AccessibleControl(label, RoleOf(label)) {}
 
   QAccessible::Role role() const override { return RoleOf(Label()); }
+  QAccessible::State state() const override {
+    QAccessible::State state = AccessibleControl::state();
+    state.readOnly = true;
+    return state;
+  }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface*>(this);
     return AccessibleControl::interface_cast(type);
