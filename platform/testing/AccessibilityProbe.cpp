@@ -78,6 +78,19 @@ AccessibleFacts DescribeAccessible(const CWnd& control) {
   return facts;
 }
 
+std::vector<CharacterPlace> CharacterPlaces(const CWnd& edit) {
+  std::vector<CharacterPlace> places;
+  QAccessibleInterface* iface = InterfaceOf(edit);
+  QAccessibleTextInterface* text = iface != nullptr ? iface->textInterface() : nullptr;
+  if (text == nullptr) return places;
+  for (int i = 0; i < text->characterCount(); ++i) {
+    const QRect character = text->characterRect(i);
+    const QPoint quarter(character.left() + character.width() / 4, character.center().y());
+    places.push_back({text->offsetAtPoint(quarter), !character.isEmpty() && iface->rect().contains(character)});
+  }
+  return places;
+}
+
 void DoAccessibleAction(const CWnd& control, const std::string& action) {
   QAccessibleInterface* iface = InterfaceOf(control);
   if (QAccessibleActionInterface* actions = iface != nullptr ? iface->actionInterface() : nullptr) {

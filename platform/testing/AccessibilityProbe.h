@@ -28,6 +28,14 @@ struct AccessibleFacts {
 // reader listens; empty when it has no window.
 AccessibleFacts DescribeAccessible(const CWnd& control);
 
+// Where an edit's text interface places each character of its text: the caret place that the edit's own hit test
+// finds a quarter into the character's rectangle, and whether the rectangle lies inside the edit's.
+struct CharacterPlace {
+  int offsetAtQuarter = -1;
+  bool insideEdit = false;
+};
+std::vector<CharacterPlace> CharacterPlaces(const CWnd& edit);
+
 // Does one of the control's actions ("Toggle", "Press") as assistive technology asks for it.
 void DoAccessibleAction(const CWnd& control, const std::string& action);
 

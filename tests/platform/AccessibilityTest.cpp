@@ -9,6 +9,7 @@
 #include "LayerTestFixture.h"
 #include "platform/testing/AccessibilityProbe.h"
 #include "platform/testing/DialogDriver.h"
+#include "platform/testing/TestSeams.h"
 
 namespace {
 
@@ -196,6 +197,28 @@ TEST_F(AccessibilityTest, EachWindowGetsOneInterfaceFromTheFirstEventOn) {
   EXPECT_EQ(platform::testing::AccessibleChildNames(other).empty(), false);
   EXPECT_EQ(count.Made(other), 1);
   other.DestroyWindow();
+}
+
+// A screen reader's review finds each character of an edit where it shows, also once a long text has scrolled.
+TEST_F(AccessibilityTest, AnEditsCharactersArePlacedWhereTheyShow) {
+  const struct {
+    const char* name;
+    int id;
+    const char* text;
+  } cases[] = {
+      {"a short text", IDC_NAMES_WIDTH, "42"},
+      {"a text longer than its edit, scrolled to its end", IDC_NAMES_TOTAL_EDIT, "12345678901234567890"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CWnd* edit = dlg->GetDlgItem(c.id);
+    edit->SetWindowText(c.text);  // the caret goes to the end, which the edit shows once it has painted
+    platform::testing::ProcessEvents();
+    const auto places = platform::testing::CharacterPlaces(*edit);
+    ASSERT_EQ(places.size(), std::string(c.text).size());
+    for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i].offsetAtQuarter, static_cast<int>(i)) << i;
+    EXPECT_TRUE(places.back().insideEdit);  // the caret's end of the text shows
+  }
 }
 
 }  // namespace
