@@ -92,6 +92,7 @@ void CheckBoxWidget::nextCheckState() {
 bool CheckBoxWidget::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 RadioButtonWidget::RadioButtonWidget(bool automatic, QWidget* parent) : QRadioButton(parent), m_automatic(automatic) {
+  // Qt unchecks nothing itself: checking within the group is the layer's, and a group may be left with none.
   setAutoExclusive(false);
 }
 

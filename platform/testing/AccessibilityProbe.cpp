@@ -130,9 +130,30 @@ InterfaceCount::~InterfaceCount() {
   MadeFor().clear();
 }
 
-int InterfaceCount::Made(const CWnd& window) const {
-  const auto found = MadeFor().find(detail::WidgetOf(window));
+namespace {
+
+int MadeForWidget(const QObject* widget) {
+  const auto found = MadeFor().find(widget);
   return found != MadeFor().end() ? found->second : 0;
+}
+
+void Walk(QAccessibleInterface* iface) {
+  if (iface == nullptr) return;
+  for (int i = 0; i < iface->childCount(); ++i) Walk(iface->child(i));
+}
+
+}  // namespace
+
+int InterfaceCount::Made(const CWnd& window) const { return MadeForWidget(detail::WidgetOf(window)); }
+
+std::vector<int> InterfaceCount::MadeForEveryWindow(const CWnd& dialog) const {
+  std::vector<int> made;
+  const HWND__* handle = WindowOfWidget(detail::WidgetOf(dialog));
+  if (handle == nullptr) return made;
+  Walk(InterfaceOf(dialog));
+  made.push_back(MadeForWidget(handle->widget.data()));
+  for (const auto& child : handle->children) made.push_back(MadeForWidget(child->widget.data()));
+  return made;
 }
 
 bool PreparedForScreenReaders(const CWnd& dialog) {

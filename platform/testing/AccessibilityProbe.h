@@ -52,6 +52,9 @@ class InterfaceCount {
   InterfaceCount(const InterfaceCount&) = delete;
   InterfaceCount& operator=(const InterfaceCount&) = delete;
   int Made(const CWnd& window) const;
+  // Walks the dialog's whole accessibility tree, as a screen reader's review does, and gives how many interfaces
+  // were made for the dialog and then for each of its windows, in creation order.
+  std::vector<int> MadeForEveryWindow(const CWnd& dialog) const;
 };
 
 // Whether the dialog has worked out what a screen reader reads of it (names, groups, labels), without asking.

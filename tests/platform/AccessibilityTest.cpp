@@ -194,8 +194,10 @@ TEST_F(AccessibilityTest, EachWindowGetsOneInterfaceFromTheFirstEventOn) {
     EXPECT_EQ(count.Made(*other.GetDlgItem(id)), 1) << id;
   }
   EXPECT_EQ(platform::testing::DescribeAccessible(*other.GetDlgItem(IDC_NAMES_METRIC)).parentName, "Units");
-  EXPECT_EQ(platform::testing::AccessibleChildNames(other).empty(), false);
-  EXPECT_EQ(count.Made(other), 1);
+  // The whole tree walked, the group boxes and statics too: still one each.
+  const std::vector<int> made = count.MadeForEveryWindow(other);
+  EXPECT_EQ(made, std::vector<int>(made.size(), 1));
+  EXPECT_GT(made.size(), std::size(ids));
   other.DestroyWindow();
 }
 
