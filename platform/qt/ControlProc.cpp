@@ -327,7 +327,7 @@ LRESULT ComboProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return TRUE;
     case CB_GETDROPPEDSTATE:
-      return combo->view()->isVisible() ? TRUE : FALSE;
+      return combo->Dropped() ? TRUE : FALSE;
     case CB_LIMITTEXT:
       // As an edit's limit: the user's typing is held to it, text the program sets is left whole.
       if (EditValidator* validator = ValidatorOf(combo->lineEdit())) validator->SetLimit(TypingLimit(wParam));

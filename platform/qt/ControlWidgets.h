@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QValidator>
 #include <QWidget>
 
@@ -124,11 +125,17 @@ class ComboBoxWidget : public QComboBox {
   explicit ComboBoxWidget(QWidget* parent);
   void SetDroppedHeight(int pixels) { m_droppedHeight = pixels; }
   ComboList& List() { return m_list; }
+  // The entries: a model the combo box set itself and owns.
+  QStandardItemModel& Entries() const { return *m_entries; }
+  // Whether its list is dropped: from showPopup until hidePopup.
+  bool Dropped() const;
   void showPopup() override;
   void hidePopup() override;
 
  private:
   int m_droppedHeight = 0;
+  bool m_dropped = false;
+  QStandardItemModel* m_entries;
   ComboList m_list{*this};
 };
 

@@ -16,6 +16,9 @@ struct AccessibleFacts {
   std::string value;  // the value as text ("Fast" for a combo box)
   std::string text;   // what its text interface holds; empty if it has none
   bool readOnly = false;
+  bool checkable = false;
+  bool checked = false;
+  std::vector<std::string> actions;     // what assistive technology may do with it, by Qt's action names
   std::vector<std::string> labelledBy;  // the names of the labels that label it
   std::string parentRole;               // its container in the accessibility tree, "dialog" or "panel"
   std::string parentName;
@@ -44,8 +47,34 @@ TextPlaces DescribeTextPlaces(const CWnd& control);
 // reader listens; empty when it has no window.
 AccessibleFacts DescribeAccessible(const CWnd& control);
 
+// Where an edit's text interface places each character of its text: the caret place that the edit's own hit test
+// finds a quarter into the character's rectangle, and whether the rectangle lies inside the edit's.
+struct CharacterPlace {
+  int offsetAtQuarter = -1;
+  bool insideEdit = false;
+};
+std::vector<CharacterPlace> CharacterPlaces(const CWnd& edit);
+
+// Does one of the control's actions ("Toggle", "Press") as assistive technology asks for it.
+void DoAccessibleAction(const CWnd& control, const std::string& action);
+
 // What Qt's accessibility bridge tells the program when a screen reader starts listening.
 void ScreenReaderStartsListening();
+
+// Counts, while it lives, the accessible interfaces made for each window's widget, with a screen reader listening
+// whose bridge asks every accessibility event for its object's interface, as Qt's bridge to AT-SPI does: each
+// widget ought to get one, made once and kept.
+class InterfaceCount {
+ public:
+  InterfaceCount();
+  ~InterfaceCount();
+  InterfaceCount(const InterfaceCount&) = delete;
+  InterfaceCount& operator=(const InterfaceCount&) = delete;
+  int Made(const CWnd& window) const;
+  // Walks the dialog's whole accessibility tree, as a screen reader's review does, and gives how many interfaces
+  // were made for the dialog and then for each of its windows, in creation order.
+  std::vector<int> MadeForEveryWindow(const CWnd& dialog) const;
+};
 
 // Whether the dialog has worked out what a screen reader reads of it (names, groups, labels), without asking.
 bool PreparedForScreenReaders(const CWnd& dialog);

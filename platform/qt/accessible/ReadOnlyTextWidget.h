@@ -10,7 +10,7 @@
 namespace platform {
 
 // The interface of a layer's control whose shown string is its text: a combo box's entry, an output's result.
-class ReadOnlyTextWidget : public QAccessibleWidget, public QAccessibleTextInterface, public LayerInterface {
+class ReadOnlyTextWidget : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
