@@ -2,7 +2,6 @@
 #include "platform/qt/ControlWidgets.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -21,6 +20,7 @@
 #include "platform/qt/RefusedInputTip.h"
 #include "platform/qt/SystemMenu.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/accessible/AccessibleComboBox.h"
 
 namespace platform {
 
@@ -273,12 +273,7 @@ QValidator::State EditValidator::validate(QString& input, int&) const {
 }
 
 ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {
-  connect(this, &QComboBox::activated, this, [this](int index) {
-    if (!hasFocus() || view()->isVisible()) return;
-    // Told as text put into the field, selected, which a screen reader speaks; the field is read afresh anyway.
-    QAccessibleTextInsertEvent event(this, 0, itemText(index));
-    QAccessible::updateAccessibility(&event);
-  });
+  connect(this, &QComboBox::activated, this, [this](int index) { TellPickedEntry(*this, index); });
 }
 
 void ComboBoxWidget::hidePopup() {

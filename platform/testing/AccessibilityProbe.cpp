@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -70,6 +71,23 @@ AccessibleFacts DescribeAccessible(const CWnd& control) {
     facts.parentName = ToUtf8(parent->text(QAccessible::Name));
   }
   return facts;
+}
+
+TextPlaces DescribeTextPlaces(const CWnd& control) {
+  TextPlaces places;
+  QAccessibleInterface* iface = InterfaceOf(control);
+  if (iface == nullptr) return places;
+  const QRect own = iface->rect();
+  places.control = {own.x(), own.y(), own.width(), own.height()};
+  QAccessibleTextInterface* text = iface->textInterface();
+  if (text == nullptr) return places;
+  for (int offset = 0; offset < text->characterCount(); ++offset) {
+    const QRect box = text->characterRect(offset);
+    places.characters.push_back({box.x(), box.y(), box.width(), box.height()});
+    places.offsetsAtCentres.push_back(text->offsetAtPoint(box.center()));
+  }
+  places.offsetLeftOfControl = text->offsetAtPoint(QPoint(own.left() - 1, own.center().y()));
+  return places;
 }
 
 void ScreenReaderStartsListening() { QAccessible::setActive(true); }

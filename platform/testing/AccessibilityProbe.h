@@ -21,6 +21,25 @@ struct AccessibleFacts {
   std::string parentName;
 };
 
+// A place on the screen, in pixels.
+struct ScreenBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Where a control's text interface says its characters lie, as a screen reader's review asks it.
+struct TextPlaces {
+  ScreenBox control;                    // the control's own place
+  std::vector<ScreenBox> characters;    // each character's place, in order
+  std::vector<int> offsetsAtCentres;    // the character the interface finds at the centre of each place
+  int offsetLeftOfControl = 0;          // the character it finds just left of the control: none is -1
+};
+
+// The places of the control's text; no characters when it has no text interface.
+TextPlaces DescribeTextPlaces(const CWnd& control);
+
 // The control as Qt's accessibility layer reports it to screen readers, its dialog prepared for one as when a screen
 // reader listens; empty when it has no window.
 AccessibleFacts DescribeAccessible(const CWnd& control);

@@ -119,6 +119,39 @@ TEST_F(AccessibilityTest, OutputsAreReadOnlyTextsLabelledByTheirCaptions) {
   }
 }
 
+// A screen reader's review of the window (Orca's flat review) places each text by its characters' places and reads
+// a text whose characters lie nowhere by its role alone: each lies within its control, one after another on one
+// line, and is found again at its place.
+TEST_F(AccessibilityTest, ReadOnlyTextsPlaceEachCharacterWhereTheControlDrawsIt) {
+  dlg->GetDlgItem(IDC_NAMES_AREA)->SetWindowText("12.50 m2");
+  auto* mode = static_cast<CComboBox*>(dlg->GetDlgItem(IDC_NAMES_MODE_1));
+  for (const char* text : {"Fast", "Slow"}) mode->AddString(text);
+  ASSERT_TRUE(driver->SelectItem(IDC_NAMES_MODE_1, 1));
+  const struct {
+    int id;
+    std::size_t length;
+  } cases[] = {{IDC_NAMES_AREA, 8}, {IDC_NAMES_MODE_1, 4}};
+  for (const auto& c : cases) {
+    const platform::testing::TextPlaces places = platform::testing::DescribeTextPlaces(*dlg->GetDlgItem(c.id));
+    ASSERT_EQ(places.characters.size(), c.length) << c.id;
+    const platform::testing::ScreenBox& control = places.control;
+    int right = control.x;
+    for (std::size_t i = 0; i < places.characters.size(); ++i) {
+      const platform::testing::ScreenBox& box = places.characters[i];
+      EXPECT_GT(box.width, 0) << c.id << " " << i;
+      EXPECT_GT(box.height, 0) << c.id << " " << i;
+      EXPECT_GE(box.x, right) << c.id << " " << i;
+      EXPECT_LE(box.x + box.width, control.x + control.width) << c.id << " " << i;
+      EXPECT_GE(box.y, control.y) << c.id << " " << i;
+      EXPECT_LE(box.y + box.height, control.y + control.height) << c.id << " " << i;
+      EXPECT_EQ(box.y, places.characters[0].y) << c.id << " " << i;
+      EXPECT_EQ(places.offsetsAtCentres[i], static_cast<int>(i)) << c.id;
+      right = box.x + box.width;
+    }
+    EXPECT_EQ(places.offsetLeftOfControl, -1) << c.id;
+  }
+}
+
 TEST_F(AccessibilityTest, GroupBoxesHoldTheControlsInTheirFramesAndTheDialogTheRest) {
   const struct {
     int id;
