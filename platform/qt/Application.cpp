@@ -17,6 +17,7 @@
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/ProgramIdentity.h"
+#include "platform/qt/Translation.h"
 #include "platform/qt/WaylandTitleBars.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
@@ -116,6 +117,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   QApplication::setApplicationName(QString::fromStdString(GetExecutableName()));
   UseLayerTitleBars(*app);
   ApplyProgramInfo();
+  InstallTranslations();
   // Modal loops are the program's own; closing a window never ends the application by itself.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(CreateDialogStyle());

@@ -20,6 +20,7 @@
 #include "platform/qt/Paint.h"
 #include "platform/qt/SystemMenu.h"
 #include "platform/qt/TextFit.h"
+#include "platform/qt/Translation.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/accessible/ProgramChange.h"
 
@@ -283,11 +284,11 @@ LRESULT ComboProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_INSERTSTRING: {
       const INT_PTR at = index == -1 ? list.Count() : index;
       if (at < 0 || at > list.Count()) return CB_ERR;
-      list.Insert(static_cast<int>(at), FromUtf8(TextArgument(lParam)));
+      list.Insert(static_cast<int>(at), TranslatedText(FromUtf8(TextArgument(lParam))));
       return at;
     }
     case CB_ADDSTRING: {
-      const QString text = FromUtf8(TextArgument(lParam));
+      const QString text = TranslatedText(FromUtf8(TextArgument(lParam)));
       const int at = (window->style & CBS_SORT) != 0 ? SortedPosition(list, text) : list.Count();
       list.Insert(at, text);
       return at;

@@ -18,6 +18,7 @@
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/TextFit.h"
+#include "platform/qt/Translation.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
 #include "platform/qt/accessible/Accessibility.h"
@@ -343,8 +344,10 @@ void SetTabOrder(const HWND__& dialog) {
 
 }  // namespace
 
-HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal,
+HWND CreateDialogWindow(CWnd& object, const DialogTemplate& originalTemplate, HWND owner, bool modal,
                         const SpokenHeaders& spokenHeaders) {
+  // Built, laid out and fitted in the user's language.
+  const DialogTemplate dialogTemplate = TranslatedTemplate(originalTemplate);
   HWND__* ownerWindow = Live(owner);
   QWidget* ownerWidget = ownerWindow != nullptr ? ownerWindow->widget.data() : nullptr;
   // WS_EX_APPWINDOW: a window of its own, with a task-bar entry; otherwise a window of its owner's.
@@ -352,7 +355,7 @@ HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND
 
   std::unique_ptr<HWND__> dialog = MakeDialogWindow(object, dialogTemplate, parent, modal);
   AddControls(*dialog, dialogTemplate);
-  dialog->spokenHeaders = spokenHeaders;
+  dialog->spokenHeaders = TranslatedSpokenHeaders(spokenHeaders, originalTemplate);
   SetStaticTexts(*dialog, dialogTemplate);
   StackFramesAndTexts(*dialog);
   SetTabOrder(*dialog);
