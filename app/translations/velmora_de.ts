@@ -77,6 +77,13 @@
     </message>
 </context>
 <context>
+    <name>CWinApp</name>
+    <message>
+        <source>No help is available.</source>
+        <translation>Es ist keine Hilfe verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 Help</source>
@@ -151,7 +158,7 @@
     <message>
         <source>Option</source>
         <extracomment>IDD_MAIN_DIALOG: GROUPBOX text (122 dialog units wide)</extracomment>
-        <translation>Berechnung</translation>
+        <translation>Berechnungsart</translation>
     </message>
     <message>
         <source>OK</source>
@@ -288,7 +295,7 @@ IDD_MAIN_DIALOG: DEFPUSHBUTTON IDC_CALCULATE (122 dialog units wide)</extracomme
     <message>
         <source>HDD Size :</source>
         <extracomment>IDD_MAIN_DIALOG: LTEXT text (34 dialog units wide)</extracomment>
-        <translation>Größe:</translation>
+        <translation>HDD-Größe:</translation>
     </message>
     <message>
         <source>GByte</source>
@@ -348,7 +355,7 @@ IDD_MAIN_DIALOG: DEFPUSHBUTTON IDC_CALCULATE (122 dialog units wide)</extracomme
     <message>
         <source>Velmora estimates the disk space a 16-channel digital video recorder needs, or how long a given disk lasts.</source>
         <extracomment>res/Velmora-help.md: a paragraph in Markdown; keep its marks (#, -, **, *)</extracomment>
-        <translation>Velmora schätzt, wie viel Festplattenplatz ein digitaler Videorekorder mit 16 Kanälen braucht oder wie lange eine gegebene Festplatte reicht.</translation>
+        <translation>Velmora berechnet, wie viel Festplattenplatz ein digitaler Videorekorder mit 16 Kanälen braucht oder wie lange eine gegebene Festplatte reicht.</translation>
     </message>
     <message>
         <source>## The camera rows</source>
@@ -367,9 +374,9 @@ IDD_MAIN_DIALOG: DEFPUSHBUTTON IDC_CALCULATE (122 dialog units wide)</extracomme
 - **Resolution**: the picture size. Under NTSC: 352x240, 704x240, 704x480; under PAL: 352x288, 704x288, 704x576.
 - **Rec. time per day**: how many hours a day the channel records, 1H to 24H.</source>
         <extracomment>res/Velmora-help.md: a paragraph in Markdown; keep its marks (#, -, **, *)</extracomment>
-        <translation>- **Aktiv**: Der Kanal nimmt auf. Ein leeres Kästchen schaltet den Kanal ab und sperrt seine Zeile; die Zeile behält ihre Einstellungen, bis Sie ihn wieder einschalten.
+        <translation>- **Aktiv**: Der Kanal nimmt auf. Ein leeres Kästchen schaltet den Kanal ab und sperrt seine Zeile; die Zeile behält ihre Einstellungen für das erneute Einschalten.
 - **Bilder**: die Bildrate in Bildern pro Sekunde. Ziehen Sie den Schieberegler oder geben Sie eine Zahl in das Feld daneben ein und drücken Sie die Eingabetaste.
-- **Qualität**: die Bildqualität, von *Sehr hoch* bis *Sehr niedrig*. Eine niedrigere Qualität ergibt ein kleineres Bild.
+- **Qualität**: die Bildqualität, von *Sehr hoch* bis *Sehr niedrig*. Eine niedrigere Qualität braucht weniger Speicher pro Bild.
 - **Auflösung**: die Bildgröße. Bei NTSC: 352x240, 704x240, 704x480; bei PAL: 352x288, 704x288, 704x576.
 - **Std. pro Tag**: wie viele Stunden am Tag der Kanal aufnimmt, 1 bis 24 Std.</translation>
     </message>
@@ -466,6 +473,29 @@ IDD_MAIN_DIALOG: DEFPUSHBUTTON IDC_CALCULATE (122 dialog units wide)</extracomme
     <message>
         <source>&amp;Close	Alt+F4</source>
         <translation>&amp;Schließen	Alt+F4</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>%1 cannot draw on this display: a colour depth of %2 bits is not supported (it needs %3 or more).</source>
+        <translation>%1 kann auf diesem Bildschirm nicht zeichnen: Eine Farbtiefe von %2 Bit wird nicht unterstützt (nötig sind %3 oder mehr).</translation>
+    </message>
+    <message>
+        <source>%1 found no font on this system: its texts show as boxes.</source>
+        <translation>%1 hat auf diesem System keine Schrift gefunden: Die Texte erscheinen als Kästchen.</translation>
+    </message>
+    <message>
+        <source>%1 needs a graphical desktop, but the connection to display %2 broke.</source>
+        <translation>%1 braucht eine grafische Arbeitsumgebung, aber die Verbindung zum Display %2 ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>%1 braucht eine grafische Arbeitsumgebung, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1 needs a graphical desktop, but the window system did not start: %2</source>
+        <translation>%1 braucht eine grafische Arbeitsumgebung, aber das Fenstersystem ist nicht gestartet: %2</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,13 @@
     </message>
 </context>
 <context>
+    <name>CWinApp</name>
+    <message>
+        <source>No help is available.</source>
+        <translation>도움말이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 Help</source>
@@ -87,11 +94,11 @@
     <name>ProgramIdentity</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation>이 도움말을 보여 주고 끝냅니다.</translation>
+        <translation>이 도움말을 표시하고 종료합니다.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation>버전을 보여 주고 끝냅니다.</translation>
+        <translation>버전 정보를 표시하고 종료합니다.</translation>
     </message>
 </context>
 <context>
@@ -367,9 +374,9 @@ IDD_MAIN_DIALOG: DEFPUSHBUTTON IDC_CALCULATE (122 dialog units wide)</extracomme
 - **Resolution**: the picture size. Under NTSC: 352x240, 704x240, 704x480; under PAL: 352x288, 704x288, 704x576.
 - **Rec. time per day**: how many hours a day the channel records, 1H to 24H.</source>
         <extracomment>res/Velmora-help.md: a paragraph in Markdown; keep its marks (#, -, **, *)</extracomment>
-        <translation>- **사용**: 채널이 녹화합니다. 상자를 해제하면 채널이 꺼지고 그 행을 쓸 수 없게 되며, 다시 켤 때를 위해 행의 설정은 그대로 남습니다.
-- **프레임**: 초당 프레임 수로 나타낸 프레임 속도입니다. 슬라이더를 끌거나, 옆의 상자에 숫자를 입력하고 Enter 키를 누르십시오.
-- **화질**: *최고*부터 *최저*까지의 화질입니다. 화질이 낮을수록 프레임이 작아집니다.
+        <translation>- **사용**: 채널이 녹화합니다. 확인란을 해제하면 채널이 꺼지고 그 행을 쓸 수 없게 되며, 다시 켤 때를 위해 행의 설정은 그대로 남습니다.
+- **프레임**: 초당 프레임 수로 나타낸 프레임 속도입니다. 슬라이더를 끌거나, 옆의 입력란에 숫자를 입력하고 Enter 키를 누르십시오.
+- **화질**: *최고*부터 *최저*까지의 화질입니다. 화질이 낮을수록 프레임당 용량이 작아집니다.
 - **해상도**: 화면 크기입니다. NTSC에서는 352x240, 704x240, 704x480이고, PAL에서는 352x288, 704x288, 704x576입니다.
 - **하루 녹화 시간**: 채널이 하루에 녹화하는 시간으로, 1시간부터 24시간까지입니다.</translation>
     </message>
@@ -423,7 +430,7 @@ IDD_MAIN_DIALOG: DEFPUSHBUTTON IDC_CALCULATE (122 dialog units wide)</extracomme
     <message>
         <source>Enter anywhere in the window first applies the frame rates typed into the boxes, then calculates.</source>
         <extracomment>res/Velmora-help.md: a paragraph in Markdown; keep its marks (#, -, **, *)</extracomment>
-        <translation>창 어디에서든 Enter 키를 누르면 먼저 상자에 입력한 프레임 속도를 적용한 다음 계산합니다.</translation>
+        <translation>창 어디에서든 Enter 키를 누르면 먼저 입력란에 입력한 프레임 속도를 적용한 다음 계산합니다.</translation>
     </message>
     <message>
         <source>## Units</source>
@@ -466,6 +473,29 @@ IDD_MAIN_DIALOG: DEFPUSHBUTTON IDC_CALCULATE (122 dialog units wide)</extracomme
     <message>
         <source>&amp;Close	Alt+F4</source>
         <translation>닫기(&amp;C)	Alt+F4</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <source>%1 cannot draw on this display: a colour depth of %2 bits is not supported (it needs %3 or more).</source>
+        <translation>%1: 이 디스플레이에는 그릴 수 없습니다. 색 깊이 %2비트는 지원하지 않습니다(%3비트 이상 필요).</translation>
+    </message>
+    <message>
+        <source>%1 found no font on this system: its texts show as boxes.</source>
+        <translation>%1: 이 시스템에서 글꼴을 찾지 못했습니다. 글자가 네모로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 needs a graphical desktop, but the connection to display %2 broke.</source>
+        <translation>%1: 그래픽 데스크톱이 필요한데 디스플레이 %2 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>%1 needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY is set.</source>
+        <translation>%1: 그래픽 데스크톱이 필요한데 DISPLAY와 WAYLAND_DISPLAY가 모두 설정되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 needs a graphical desktop, but the window system did not start: %2</source>
+        <translation>%1: 그래픽 데스크톱이 필요한데 창 시스템이 시작되지 않았습니다: %2</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/port/WindowSystem.h"
+#include "platform/qt/Translation.h"
 
 namespace platform {
 namespace {
@@ -22,9 +23,11 @@ constexpr int kLeastDepth = 15;
 void EndUnlessScreenCanBeDrawn() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr || screen->depth() >= kLeastDepth) return;
-  const std::string line = GetExecutableName() + " cannot draw on this display: a colour depth of " +
-                           std::to_string(screen->depth()) + " bits is not supported (it needs " +
-                           std::to_string(kLeastDepth) + " or more).\n";
+  const std::string line = TerminalLine(
+      "Terminal",
+      QT_TRANSLATE_NOOP("Terminal",
+                        "%1 cannot draw on this display: a colour depth of %2 bits is not supported (it needs %3 or more)."),
+      GetExecutableName(), std::to_string(screen->depth()), std::to_string(kLeastDepth));
   std::fputs(line.c_str(), stderr);
   std::fflush(nullptr);
   // Nothing has been drawn, and a window torn down on this screen could still try.
@@ -35,7 +38,9 @@ void WarnIfNoFont() {
   // The font database always lists the generic families (Sans Serif, Serif, Monospace); without a font file
   // behind them, the application's font resolves to no family (Qt's way, which the no-font test holds it to).
   if (!QFontInfo(QGuiApplication::font()).family().isEmpty()) return;
-  const std::string line = GetExecutableName() + " found no font on this system: its texts show as boxes.\n";
+  const std::string line = TerminalLine(
+      "Terminal", QT_TRANSLATE_NOOP("Terminal", "%1 found no font on this system: its texts show as boxes."),
+      GetExecutableName());
   std::fputs(line.c_str(), stderr);
 }
 

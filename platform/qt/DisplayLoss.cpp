@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "platform/port/WindowSystem.h"
+#include "platform/qt/Translation.h"
 
 // Xlib after Qt: its macros (Bool, Status) clash with names in Qt's headers.
 #include <X11/Xlib.h>
@@ -154,8 +155,9 @@ void WatchForDisplayLoss(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (argv[i] != nullptr && std::string_view(argv[i]) == "-display") display = argv[i + 1];
   }
-  g_line = GetExecutableName() + " needs a graphical desktop, but the connection to display " +
-           (display != nullptr ? display : "") + " broke.\n";
+  g_line = TerminalLine("Terminal",
+                        QT_TRANSLATE_NOOP("Terminal", "%1 needs a graphical desktop, but the connection to display %2 broke."),
+                        GetExecutableName(), std::string(display != nullptr ? display : ""));
   // A write to a server that has gone fails with EPIPE, which libxcb takes as a broken connection, instead of
   // ending the program without a word. A handler, not SIG_IGN, so that programs started from here get the default.
   struct sigaction pipe {};

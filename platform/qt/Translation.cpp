@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -25,8 +26,17 @@ QString& Folder() {
 QTranslator* g_program = nullptr;  // owned by the application object
 QStringList g_contexts;
 
-QString InstalledFolder() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/translations"));
+// Beside the executable's folder; found from the process, as there may be no application object yet.
+QString ProgramFolder() {
+  if (!Folder().isEmpty()) return Folder();
+  const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+  return QDir(QFileInfo(executable).path()).filePath(QStringLiteral("../share/velmora/translations"));
+}
+
+QString ProgramCatalogue() {
+  const ProgramInfo* info = RegisteredProgramInfo();
+  if (info == nullptr) return {};
+  return QString::fromUtf8(info->catalogue.data(), static_cast<qsizetype>(info->catalogue.size()));
 }
 
 // A translator of the application object's, installed if its catalogue for the user's language exists.
@@ -59,11 +69,11 @@ void InstallTranslations() {
   Install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   const ProgramInfo* info = RegisteredProgramInfo();
   if (info == nullptr || info->catalogue.empty()) return;
-  const QString folder = Folder().isEmpty() ? InstalledFolder() : Folder();
-  g_program = Install(QString::fromUtf8(info->catalogue.data(), static_cast<qsizetype>(info->catalogue.size())),
-                      folder);
+  g_program = Install(ProgramCatalogue(), ProgramFolder());
   g_contexts = QString::fromUtf8(info->textContexts.data(), static_cast<qsizetype>(info->textContexts.size()))
                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  // The layer's own texts that reach the user through the API, such as its message when there is no help.
+  g_contexts << QStringLiteral("CWinApp");
   if (g_program != nullptr) {
     QObject::connect(g_program, &QObject::destroyed, [] { g_program = nullptr; });
   }
@@ -117,6 +127,21 @@ SpokenHeaders TranslatedSpokenHeaders(const SpokenHeaders& spokenHeaders, const 
     if (!known) translated.emplace_back(text, text);
   }
   return translated;
+}
+
+QString TerminalText(const char* context, const char* text, int arguments) {
+  // Loaded apart from the application's translators: the first line is composed before the application exists.
+  static QTranslator translator;
+  static const bool loaded = !ProgramCatalogue().isEmpty() &&
+                             translator.load(QLocale(), ProgramCatalogue(), QStringLiteral("_"), ProgramFolder());
+  const QString original = QString::fromUtf8(text);
+  const QString translation = loaded ? translator.translate(context, text) : QString();
+  if (translation.isEmpty()) return original;
+  // A translation that drops one of the arguments would leave QString::arg a placeholder short.
+  for (int i = 1; i <= arguments; ++i) {
+    if (!translation.contains(QLatin1Char('%') + QString::number(i))) return original;
+  }
+  return translation;
 }
 
 QString TranslatedParagraphs(std::string_view text) {

@@ -12,6 +12,7 @@
 
 #include "platform/port/WindowSystem.h"
 #include "platform/qt/DisplayLoss.h"
+#include "platform/qt/Translation.h"
 
 namespace platform {
 namespace {
@@ -43,15 +44,19 @@ bool PlatformChosen(int argc, char** argv) {
 // Why no window could open: the desktop's variables when none is set and the user chose no platform; otherwise the
 // first complaint of the platform plugins and their loader (Qt's fatal message sums them up as failing to load), or
 // the fatal message itself when a plugin gave it.
-std::string Reason(const QString& fatal) {
+std::string EndingLine(const QString& fatal) {
   if (!g_platformChosen && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    return "neither DISPLAY nor WAYLAND_DISPLAY is set.";
+    return TerminalLine("Terminal", QT_TRANSLATE_NOOP("Terminal",
+                        "%1 needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY is set."),
+                        GetExecutableName());
   }
   const auto platform = std::find_if(g_held.begin(), g_held.end(), [](const HeldMessage& message) {
     return message.category != nullptr && std::string_view(message.category).rfind("qt.qpa", 0) == 0;
   });
   const QString& said = platform != g_held.end() ? platform->text : fatal;
-  return "the window system did not start: " + said.section(QLatin1Char('\n'), 0, 0).trimmed().toStdString();
+  return TerminalLine("Terminal", QT_TRANSLATE_NOOP("Terminal",
+                      "%1 needs a graphical desktop, but the window system did not start: %2"),
+                      GetExecutableName(), said.section(QLatin1Char('\n'), 0, 0).trimmed().toStdString());
 }
 
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -62,7 +67,7 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& te
     g_held.push_back({type, context.file, context.line, context.function, context.category, text});
     return;
   }
-  const std::string line = GetExecutableName() + " needs a graphical desktop, but " + Reason(text) + "\n";
+  const std::string line = EndingLine(text);
   std::fputs(line.c_str(), stderr);
   std::fflush(nullptr);
   // Half constructed, the application object must not be torn down by exit's destructors.
@@ -73,6 +78,8 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& te
 
 WindowSystemStart::WindowSystemStart(int argc, char** argv) : m_previous(nullptr) {
   g_platformChosen = PlatformChosen(argc, argv);
+  // The catalogue is read now: the handler may end the program in the middle of Qt's start.
+  TerminalText("Terminal", "", 0);
   g_held.clear();
   m_previous = qInstallMessageHandler(Handle);
 }

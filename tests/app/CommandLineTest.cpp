@@ -150,4 +150,27 @@ TEST(CommandLine, WithoutADesktopOneLineAndStatusOne) {
   ::rmdir(emptyRuntimeDir);
 }
 
+// The line is the user's to read, so it comes in the desktop's language where there is a catalogue for it, the
+// original without one.
+TEST(CommandLine, WithoutADesktopTheLineIsInTheUsersLanguage) {
+  struct Case {
+    const char* language;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"ko_KR.UTF-8", "Velmora: 그래픽 데스크톱이 필요한데 DISPLAY와 WAYLAND_DISPLAY가 모두 설정되어 있지 않습니다.\n"},
+      {"de_DE.UTF-8", "Velmora braucht eine grafische Arbeitsumgebung, aber weder DISPLAY noch WAYLAND_DISPLAY ist "
+                      "gesetzt.\n"},
+      {"en_US.UTF-8", "Velmora needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY is set.\n"},
+      {"C.UTF-8", "Velmora needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY is set.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    const ProgramRun run = RunProgram(std::string(kNoDisplay) + " -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=" +
+                                          c.language, "2>&1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, c.line);
+  }
+}
+
 }  // namespace

@@ -26,12 +26,13 @@ def xi():
 
 @pytest.fixture
 def start(request):
-    """start(memcheck=False) gives a fresh Velmora. Afterwards a program the scenario left running is ended; one
-    that ended on its own while the scenario did not wait for it (a crash) fails the scenario."""
+    """start(memcheck=False, language=None) gives a fresh Velmora, under LANG=language if one is given. Afterwards
+    a program the scenario left running is ended; one that ended on its own while the scenario did not wait for it
+    (a crash) fails the scenario."""
     started = []
 
-    def _start(memcheck=False):
-        program = Velmora(request.node.name, memcheck=memcheck)
+    def _start(memcheck=False, language=None):
+        program = Velmora(request.node.name, memcheck=memcheck, language=language)
         started.append(program)
         return program
 

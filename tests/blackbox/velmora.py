@@ -108,7 +108,7 @@ class PopupWatch:
 class Velmora:
     """One run of the program, optionally under valgrind memcheck. Controls are found by role and accessible name."""
 
-    def __init__(self, name, memcheck=False):
+    def __init__(self, name, memcheck=False, language=None):
         os.makedirs(LOG_DIR, exist_ok=True)
         self.name = re.sub(r"[^A-Za-z0-9_.-]+", "_", name)
         self.memcheck = memcheck
@@ -117,6 +117,11 @@ class Velmora:
         self.output_path = os.path.join(LOG_DIR, self.name + ".out")
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("QT_ACCESSIBILITY", None)
+        if language is not None:
+            # The desktop's language as a login session sets it: LANG alone, nothing overriding it.
+            for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+                env.pop(variable, None)
+            env["LANG"] = language
         command = [PROGRAM]
         if memcheck:
             command = ["valgrind", "--tool=memcheck", "--error-exitcode=99", "--track-origins=yes",

@@ -33,7 +33,7 @@ const std::map<std::string, Expected> kLanguages = {
       "1개월 18일 15.2시간", "Velmora 정보", "확인", "Velmora 정보(&A)...", "이동(&M)",
       "HDD 용량을 입력하십시오.", "확인"}},
     {"de",
-     {"Velmora", "Kamera 3 aktiv", "Kamera 3 Bildrate", "Kamera 3 Qualität", "Alle Aufnahmestunden", "Größe:",
+     {"Velmora", "Kamera 3 aktiv", "Kamera 3 Bildrate", "Kamera 3 Qualität", "Alle Aufnahmestunden", "HDD-Größe:",
       "Normal", "1 Monat(e) 18 Tag(e) 15.2 Stunde(n)", "Über Velmora", "OK", "&Über Velmora …", "Ver&schieben",
       "Bitte geben Sie die Festplattengröße ein.", "OK"}},
 };
