@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/PrintfFormat.h"
+#include "platform/port/Translation.h"
 #include "platform/rc/EmbeddedResources.h"
 
 CString& CString::operator=(const char* text) {
@@ -34,14 +35,14 @@ void CString::Format(const char* format, ...) {
 }
 
 void CString::FormatV(const char* format, va_list args) {
-  m_text = platform::FormatPrintf(format, args);  // formatted apart first: the arguments may be this very text
+  m_text = platform::FormatPrintf(platform::TranslatedFormat(format).c_str(), args);  // formatted apart first: the arguments may be this very text
 }
 
 BOOL CString::LoadString(UINT id) {
   const auto& strings = platform::Resources().strings;
   const auto it = strings.find(static_cast<int>(id));
   if (it == strings.end()) return FALSE;
-  m_text = it->second;
+  m_text = platform::TranslatedText(it->second);
   return TRUE;
 }
 

@@ -1,6 +1,9 @@
 // CString: the dialog code's narrow (UTF-8) text, with printf formatting in the "C" locale and the string table.
 #pragma once
 
+// Marks a text the layer shows in the user's language, for the translators' catalogue; the text is unchanged.
+#define N_(text) text
+
 #include <cstdarg>
 #include <cstdlib>  // atoi and atof: the dialog code reads numbers back with the C library's
 #include <string>

@@ -1,17 +1,9 @@
 // CDialog: a window built from a dialog template, run modally (DoModal) or modelessly (Create).
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "platform/SpokenHeaders.h"
 #include "platform/Wnd.h"
 #include "platform/rc/ResourceTemplate.h"
-
-namespace platform {
-// Column headers spoken otherwise after a row's name: (header as written, words to speak).
-using SpokenHeaders = std::vector<std::pair<std::string, std::string>>;
-}  // namespace platform
 
 class CDialog : public CWnd {
  public:

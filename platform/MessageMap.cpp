@@ -8,7 +8,7 @@ CCmdTarget::~CCmdTarget() = default;
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
-  static constexpr AFX_MSGMAP_ENTRY kEntries[] = {{0u, 0u, 0u, 0u, platform::HandlerSig::End, nullptr}};
+  static constexpr AFX_MSGMAP_ENTRY kEntries[] = {{0u, 0u, 0u, 0u, nullptr}};
   static constexpr AFX_MSGMAP kMap = {nullptr, kEntries};
   return &kMap;
 }
@@ -20,7 +20,7 @@ const AFX_MSGMAP_ENTRY* FindMessageEntry(const CCmdTarget& target, UINT message,
   const bool byControl = message == WM_COMMAND || message == WM_NOTIFY;
   for (const AFX_MSGMAP* map = target.GetMessageMap(); map != nullptr;
        map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
-    for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->nSig != HandlerSig::End; ++entry) {
+    for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn != nullptr; ++entry) {
       if (entry->nMessage != message) continue;
       if (!byControl || (entry->nCode == code && id >= entry->nID && id <= entry->nLastID)) return entry;
     }

@@ -21,8 +21,6 @@ struct MessageArgs {
 // Unpacks the message for one handler signature and calls the handler on the target.
 using HandlerThunk = LRESULT (*)(CCmdTarget* target, const MessageArgs& args);
 
-enum class HandlerSig : unsigned char { End, Void, Id, Notify, NotifyRange, SysCommand, HScroll, Cursor, Message };
-
 template <class>
 struct MemberTraits;
 template <class C, class F>
@@ -108,17 +106,16 @@ LRESULT CallMessage(CCmdTarget* target, const MessageArgs& args) {
 }  // namespace platform
 
 struct AFX_MSGMAP_ENTRY {
-  UINT nMessage;  // WM_COMMAND, WM_NOTIFY, WM_SYSCOMMAND, ...
-  UINT nCode;     // notification code for WM_COMMAND and WM_NOTIFY, 0 otherwise
-  UINT nID;       // first control number (16 bits)
-  UINT nLastID;   // last control number, equal to nID for single entries
-  platform::HandlerSig nSig;
-  platform::HandlerThunk pfn;
+  UINT nMessage;               // WM_COMMAND, WM_NOTIFY, WM_SYSCOMMAND, ...
+  UINT nCode;                  // notification code for WM_COMMAND and WM_NOTIFY, 0 otherwise
+  UINT nID;                    // first control number (16 bits)
+  UINT nLastID;                // last control number, equal to nID for single entries
+  platform::HandlerThunk pfn;  // null in the entry that ends the table
 };
 
 struct AFX_MSGMAP {
   const AFX_MSGMAP* (*pfnGetBaseMap)();  // null at the root
-  const AFX_MSGMAP_ENTRY* lpEntries;     // ends with an entry of signature End
+  const AFX_MSGMAP_ENTRY* lpEntries;     // ends with an entry without a handler
 };
 
 // Root of every class that has a message map.
@@ -162,7 +159,7 @@ bool DispatchToMap(CCmdTarget& target, UINT message, UINT code, UINT id, const M
     using TheBaseClass = baseClass;                                                 \
     static constexpr AFX_MSGMAP_ENTRY kMessageEntries[] = {
 #define END_MESSAGE_MAP()                                                                                      \
-  { 0u, 0u, 0u, 0u, ::platform::HandlerSig::End, nullptr }                                                     \
+  { 0u, 0u, 0u, 0u, nullptr }                                                                                  \
   }                                                                                                            \
   ;                                                                                                            \
   static_assert(std::is_base_of_v<TheBaseClass, ThisClass>, "the base of a message map must be a base class"); \
@@ -170,35 +167,33 @@ bool DispatchToMap(CCmdTarget& target, UINT message, UINT code, UINT id, const M
   return &kMessageMap;                                                                                         \
   }
 
-#define VELMORA_MAP_ENTRY(message, code, first, last, sig, thunk)                          \
-  {static_cast<UINT>(message),  static_cast<UINT>(code),     ::platform::CommandId(first), \
-   ::platform::CommandId(last), ::platform::HandlerSig::sig, thunk},
+#define VELMORA_MAP_ENTRY(message, code, first, last, thunk)                                                       \
+  {static_cast<UINT>(message), static_cast<UINT>(code), ::platform::CommandId(first), ::platform::CommandId(last), \
+   thunk},
 
 // WM_COMMAND: void fn() / void fn(UINT id)
-#define ON_COMMAND(id, memberFxn) VELMORA_MAP_ENTRY(WM_COMMAND, 0, id, id, Void, &::platform::CallVoid<memberFxn>)
+#define ON_COMMAND(id, memberFxn) VELMORA_MAP_ENTRY(WM_COMMAND, 0, id, id, &::platform::CallVoid<memberFxn>)
 #define ON_COMMAND_RANGE(first, last, memberFxn) \
-  VELMORA_MAP_ENTRY(WM_COMMAND, 0, first, last, Id, &::platform::CallId<memberFxn>)
-#define ON_CONTROL(code, id, memberFxn) \
-  VELMORA_MAP_ENTRY(WM_COMMAND, code, id, id, Void, &::platform::CallVoid<memberFxn>)
+  VELMORA_MAP_ENTRY(WM_COMMAND, 0, first, last, &::platform::CallId<memberFxn>)
+#define ON_CONTROL(code, id, memberFxn) VELMORA_MAP_ENTRY(WM_COMMAND, code, id, id, &::platform::CallVoid<memberFxn>)
 #define ON_CONTROL_RANGE(code, first, last, memberFxn) \
-  VELMORA_MAP_ENTRY(WM_COMMAND, code, first, last, Id, &::platform::CallId<memberFxn>)
+  VELMORA_MAP_ENTRY(WM_COMMAND, code, first, last, &::platform::CallId<memberFxn>)
 #define ON_BN_CLICKED(id, memberFxn)     ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_CBN_SELCHANGE(id, memberFxn)  ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
 #define ON_CBN_EDITCHANGE(id, memberFxn) ON_CONTROL(CBN_EDITCHANGE, id, memberFxn)
 #define ON_EN_CHANGE(id, memberFxn)      ON_CONTROL(EN_CHANGE, id, memberFxn)
 
 // WM_NOTIFY: void fn(NMHDR*, LRESULT*) / void fn(UINT id, NMHDR*, LRESULT*)
-#define ON_NOTIFY(code, id, memberFxn) \
-  VELMORA_MAP_ENTRY(WM_NOTIFY, code, id, id, Notify, &::platform::CallNotify<memberFxn>)
+#define ON_NOTIFY(code, id, memberFxn) VELMORA_MAP_ENTRY(WM_NOTIFY, code, id, id, &::platform::CallNotify<memberFxn>)
 #define ON_NOTIFY_RANGE(code, first, last, memberFxn) \
-  VELMORA_MAP_ENTRY(WM_NOTIFY, code, first, last, NotifyRange, &::platform::CallNotifyRange<memberFxn>)
+  VELMORA_MAP_ENTRY(WM_NOTIFY, code, first, last, &::platform::CallNotifyRange<memberFxn>)
 
 // Window messages with their classic handler names.
 #define ON_WM_SYSCOMMAND() \
-  VELMORA_MAP_ENTRY(WM_SYSCOMMAND, 0, 0, 0, SysCommand, &::platform::CallSysCommand<&ThisClass::OnSysCommand>)
-#define ON_WM_PAINT() VELMORA_MAP_ENTRY(WM_PAINT, 0, 0, 0, Void, &::platform::CallVoid<&ThisClass::OnPaint>)
+  VELMORA_MAP_ENTRY(WM_SYSCOMMAND, 0, 0, 0, &::platform::CallSysCommand<&ThisClass::OnSysCommand>)
+#define ON_WM_PAINT() VELMORA_MAP_ENTRY(WM_PAINT, 0, 0, 0, &::platform::CallVoid<&ThisClass::OnPaint>)
 #define ON_WM_QUERYDRAGICON() \
-  VELMORA_MAP_ENTRY(WM_QUERYDRAGICON, 0, 0, 0, Cursor, &::platform::CallCursor<&ThisClass::OnQueryDragIcon>)
-#define ON_WM_HSCROLL() VELMORA_MAP_ENTRY(WM_HSCROLL, 0, 0, 0, HScroll, &::platform::CallHScroll<&ThisClass::OnHScroll>)
+  VELMORA_MAP_ENTRY(WM_QUERYDRAGICON, 0, 0, 0, &::platform::CallCursor<&ThisClass::OnQueryDragIcon>)
+#define ON_WM_HSCROLL() VELMORA_MAP_ENTRY(WM_HSCROLL, 0, 0, 0, &::platform::CallHScroll<&ThisClass::OnHScroll>)
 // Any message: LRESULT fn(WPARAM, LPARAM)
-#define ON_MESSAGE(message, memberFxn) VELMORA_MAP_ENTRY(message, 0, 0, 0, Message, &::platform::CallMessage<memberFxn>)
+#define ON_MESSAGE(message, memberFxn) VELMORA_MAP_ENTRY(message, 0, 0, 0, &::platform::CallMessage<memberFxn>)

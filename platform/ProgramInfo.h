@@ -1,4 +1,4 @@
-// What a program tells the desktop and the command line about itself: its application id, version and summary.
+// What a program tells the desktop and the command line about itself: application id, version, summary, catalogue.
 #pragma once
 
 #include <string_view>
@@ -11,6 +11,10 @@ struct ProgramInfo {
   std::string_view version;
   // One line saying what the program does, for --help.
   std::string_view summary;
+  // Base name of the program's translation catalogues ("velmora" for velmora_ko.qm), and the catalogue's
+  // contexts that hold its texts, separated by spaces and searched in turn.
+  std::string_view catalogue;
+  std::string_view textContexts;
 };
 
 // A program declares its information with one registrar at namespace scope; the entry point reads it.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/port/Translation.h"
 #include "platform/port/TestHooks.h"
 #include "platform/port/WindowSystem.h"
 #include "platform/rc/EmbeddedResources.h"
@@ -53,7 +54,7 @@ void CWinApp::OnHelp() {
     AfxMessageBox("No help is available.");
     return;
   }
-  platform::ShowHelp(std::string(m_pszAppName != nullptr ? m_pszAppName : "") + " Help", *text);
+  platform::ShowHelp(m_pszAppName != nullptr ? m_pszAppName : "", *text);
 }
 
 CWinApp* AfxGetApp() { return g_app; }
@@ -61,7 +62,7 @@ CWinApp* AfxGetApp() { return g_app; }
 CWnd* AfxGetMainWnd() { return g_app != nullptr ? g_app->m_pMainWnd : nullptr; }
 
 int AfxMessageBox(LPCTSTR text, UINT type, UINT) {
-  const std::string message = text != nullptr ? text : "";
+  const std::string message = platform::TranslatedText(text != nullptr ? text : "");
   const std::string caption =
       g_app != nullptr && g_app->m_pszAppName != nullptr ? g_app->m_pszAppName : platform::GetExecutableName();
   if (const auto& hook = platform::GetMessageBoxHook()) return hook(message, caption, type);

@@ -9,9 +9,9 @@ CVelmoraDlg::CVelmoraDlg(CWnd* pParent)
       m_nCalcMode(0),
       m_pCameraTable(nullptr) {
   // The grid's headers are terse; after a camera's name a screen reader says what they stand for.
-  SetSpokenHeader("Use", "in use");
-  SetSpokenHeader("Frame", "frame rate");
-  SetSpokenHeader("Rec. time per day", "recording hours");
+  SetSpokenHeader("Use", N_("in use"));
+  SetSpokenHeader("Frame", N_("frame rate"));
+  SetSpokenHeader("Rec. time per day", N_("recording hours"));
 }
 
 CVelmoraDlg::~CVelmoraDlg() {

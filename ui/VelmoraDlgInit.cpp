@@ -28,11 +28,11 @@ BOOL CVelmoraDlg::OnInitDialog() {
   m_strResolutionPal[0] = "352x288";
   m_strResolutionPal[1] = "704x288";
   m_strResolutionPal[2] = "704x576";
-  m_strQuality[0] = "Highest";
-  m_strQuality[1] = "High";
-  m_strQuality[2] = "Normal";
-  m_strQuality[3] = "Low";
-  m_strQuality[4] = "Lowest";
+  m_strQuality[0] = N_("Highest");
+  m_strQuality[1] = N_("High");
+  m_strQuality[2] = N_("Normal");
+  m_strQuality[3] = N_("Low");
+  m_strQuality[4] = N_("Lowest");
   for (int i = 0; i < static_cast<int>(std::size(m_strRecTime)); ++i) m_strRecTime[i].Format("%dH", i + 1);
 
   SendItem(IDC_MONTHS, EM_LIMITTEXT, 3);

@@ -1,5 +1,5 @@
 // The main dialog's shell handlers: the About item of the system menu and the minimised icon.
-#include "app/AboutDlg.h"
+#include "ui/AboutDlg.h"
 #include "ui/VelmoraDlg.h"
 #include "ui/resource.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Dialog.h"
+#include "platform/SpokenHeaders.h"
 #include "platform/WinTypes.h"
 
 class CDialog;
@@ -76,7 +76,7 @@ std::string GetExecutableName();  // its file name without the extension
 int RunWithApplication(int& argc, char** argv, const std::function<int()>& run);
 int RunMessageLoop();  // until the main window goes
 int ShowMessageBox(const std::string& text, const std::string& caption, UINT type);
-void ShowHelp(const std::string& title, std::string_view markdown);
+void ShowHelp(const std::string& programName, std::string_view markdown);
 HICON LoadIconResource(UINT id);
 
 // Painting: a device on the window during its paint event (none outside it).

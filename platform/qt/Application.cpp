@@ -10,18 +10,19 @@
 #include <vector>
 
 #include "platform/Wnd.h"
-#include "platform/port/ProgramIdentity.h"
-#include "platform/qt/accessible/Accessibility.h"
 #include "platform/qt/ControlWidgets.h"
 #include "platform/qt/DesktopChecks.h"
 #include "platform/qt/DialogStyle.h"
 #include "platform/qt/DisplayLoss.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/KeyCodes.h"
+#include "platform/qt/ProgramIdentity.h"
+#include "platform/qt/Translation.h"
 #include "platform/qt/WaylandTitleBars.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
 #include "platform/qt/WindowSystemStart.h"
+#include "platform/qt/accessible/Accessibility.h"
 
 namespace platform {
 namespace {
@@ -116,6 +117,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
   QApplication::setApplicationName(QString::fromStdString(GetExecutableName()));
   UseLayerTitleBars(*app);
   ApplyProgramInfo();
+  InstallTranslations();
   // Modal loops are the program's own; closing a window never ends the application by itself.
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(CreateDialogStyle());

@@ -1,13 +1,12 @@
 // Combo box entries: the light model, the changes kept aside during the program's messages, and their flush.
 #include "platform/qt/ComboList.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QStandardItemModel>
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
+#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
 #include "platform/qt/accessible/ProgramChange.h"
@@ -22,7 +21,7 @@ std::vector<ComboList*>& PendingLists() {
 
 }  // namespace
 
-ComboList::ComboList(QComboBox& combo) : m_combo(combo) {}
+ComboList::ComboList(ComboBoxWidget& combo) : m_combo(combo) {}
 
 ComboList::~ComboList() { std::erase(PendingLists(), this); }
 
@@ -46,10 +45,7 @@ QString ComboList::CurrentText() const {
 
 bool ComboList::Defer() {
   if (m_pending) return true;
-  // A dropped list is the combo's popup; asking the combo for its list would build one for every combo.
-  const QWidget* popup = QApplication::activePopupWidget();
-  const bool dropped = popup != nullptr && popup->parentWidget() == &m_combo;
-  if (m_combo.isEditable() || dropped || DispatchDepth() == 0) return false;
+  if (m_combo.isEditable() || m_combo.Dropped() || DispatchDepth() == 0) return false;
   Pending pending;
   pending.entries.reserve(static_cast<std::size_t>(m_combo.count()));
   for (int i = 0; i < m_combo.count(); ++i) pending.entries.push_back(ComboEntry{m_combo.itemText(i), Data(i)});
@@ -125,8 +121,8 @@ void ComboList::Flush() {
   std::erase(PendingLists(), this);
   // What the widget reports of the change is the program's, told once with the rest of its batch.
   const ProgramChange change(WindowOfWidget(&m_combo), WM_NULL);
-  auto* model = static_cast<QStandardItemModel*>(m_combo.model());
-  if (model->rowCount() > 0) model->removeRows(0, model->rowCount());
+  QStandardItemModel& model = m_combo.Entries();
+  if (model.rowCount() > 0) model.removeRows(0, model.rowCount());
   // The entries go in together: the items get their data before they join the model, so it reports them once.
   QList<QStandardItem*> items;
   items.reserve(static_cast<qsizetype>(pending.entries.size()));
@@ -135,7 +131,7 @@ void ComboList::Flush() {
     item->setData(QVariant::fromValue(entry.data), Qt::UserRole);
     items.append(item);
   }
-  if (!items.isEmpty()) model->invisibleRootItem()->insertRows(0, items);
+  if (!items.isEmpty()) model.invisibleRootItem()->insertRows(0, items);
   m_combo.setCurrentIndex(pending.current);
 }
 

@@ -6,9 +6,10 @@
 #include <optional>
 #include <vector>
 
-class QComboBox;
 
 namespace platform {
+
+class ComboBoxWidget;
 
 struct ComboEntry {
   QString text;
@@ -17,7 +18,7 @@ struct ComboEntry {
 
 class ComboList {
  public:
-  explicit ComboList(QComboBox& combo);
+  explicit ComboList(ComboBoxWidget& combo);
   ~ComboList();
   ComboList(const ComboList&) = delete;
   ComboList& operator=(const ComboList&) = delete;
@@ -49,7 +50,7 @@ class ComboList {
   bool Defer();
   void KeepSelectionNone(bool none, const QString& typed);
 
-  QComboBox& m_combo;
+  ComboBoxWidget& m_combo;
   std::optional<Pending> m_pending;
 };
 

@@ -20,6 +20,7 @@
 #include "platform/qt/Paint.h"
 #include "platform/qt/SystemMenu.h"
 #include "platform/qt/TextFit.h"
+#include "platform/qt/Translation.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/accessible/ProgramChange.h"
 
@@ -29,6 +30,17 @@ namespace {
 constexpr int kDefaultEditLimit = 32767;
 
 const char* TextArgument(LPARAM lParam) { return reinterpret_cast<const char*>(lParam); }
+
+// EM_LIMITTEXT and CB_LIMITTEXT: how many characters the user may type; 0 lifts the limit as far as it goes.
+int TypingLimit(WPARAM wParam) {
+  return wParam == 0 ? std::numeric_limits<int>::max()
+                     : static_cast<int>(std::min<WPARAM>(wParam, std::numeric_limits<int>::max()));
+}
+
+// The validator of an edit, or of a combo box's field, that holds the user's typing to the limit.
+EditValidator* ValidatorOf(const QLineEdit* edit) {
+  return edit == nullptr ? nullptr : const_cast<EditValidator*>(dynamic_cast<const EditValidator*>(edit->validator()));
+}
 
 // WM_GETTEXT and CB_GETLBTEXT: the UTF-8 bytes and a terminating NUL, cut to the buffer if it has a size.
 LRESULT CopyOut(const QString& text, LPARAM buffer, std::size_t capacity) {
@@ -212,12 +224,9 @@ LRESULT ButtonProc(HWND__* window, UINT message, WPARAM wParam) {
 
 LRESULT EditProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* edit = static_cast<QLineEdit*>(window->widget.data());
-  auto* validator = const_cast<EditValidator*>(dynamic_cast<const EditValidator*>(edit->validator()));
+  EditValidator* validator = ValidatorOf(edit);
   if (message == EM_LIMITTEXT) {
-    // 0 lifts the limit as far as it goes.
-    const int limit = wParam == 0 ? std::numeric_limits<int>::max()
-                                  : static_cast<int>(std::min<WPARAM>(wParam, std::numeric_limits<int>::max()));
-    if (validator != nullptr) validator->SetLimit(limit);
+    if (validator != nullptr) validator->SetLimit(TypingLimit(wParam));
     return 0;
   }
   if (message == EM_GETLIMITTEXT) {
@@ -275,11 +284,11 @@ LRESULT ComboProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_INSERTSTRING: {
       const INT_PTR at = index == -1 ? list.Count() : index;
       if (at < 0 || at > list.Count()) return CB_ERR;
-      list.Insert(static_cast<int>(at), FromUtf8(TextArgument(lParam)));
+      list.Insert(static_cast<int>(at), TranslatedText(FromUtf8(TextArgument(lParam))));
       return at;
     }
     case CB_ADDSTRING: {
-      const QString text = FromUtf8(TextArgument(lParam));
+      const QString text = TranslatedText(FromUtf8(TextArgument(lParam)));
       const int at = (window->style & CBS_SORT) != 0 ? SortedPosition(list, text) : list.Count();
       list.Insert(at, text);
       return at;
@@ -319,11 +328,10 @@ LRESULT ComboProc(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return TRUE;
     case CB_GETDROPPEDSTATE:
-      return combo->view()->isVisible() ? TRUE : FALSE;
+      return combo->Dropped() ? TRUE : FALSE;
     case CB_LIMITTEXT:
-      if (combo->lineEdit() != nullptr) {
-        combo->lineEdit()->setMaxLength(wParam == 0 ? kDefaultEditLimit : static_cast<int>(wParam));
-      }
+      // As an edit's limit: the user's typing is held to it, text the program sets is left whole.
+      if (EditValidator* validator = ValidatorOf(combo->lineEdit())) validator->SetLimit(TypingLimit(wParam));
       return TRUE;
     default:
       return 0;

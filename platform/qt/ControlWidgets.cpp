@@ -2,7 +2,6 @@
 #include "platform/qt/ControlWidgets.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -21,6 +20,7 @@
 #include "platform/qt/RefusedInputTip.h"
 #include "platform/qt/SystemMenu.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/accessible/AccessibleComboBox.h"
 
 namespace platform {
 
@@ -92,6 +92,7 @@ void CheckBoxWidget::nextCheckState() {
 bool CheckBoxWidget::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 RadioButtonWidget::RadioButtonWidget(bool automatic, QWidget* parent) : QRadioButton(parent), m_automatic(automatic) {
+  // Qt unchecks nothing itself: checking within the group is the layer's, and a group may be left with none.
   setAutoExclusive(false);
 }
 
@@ -272,17 +273,17 @@ QValidator::State EditValidator::validate(QString& input, int&) const {
   return Acceptable;
 }
 
-ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {
-  connect(this, &QComboBox::activated, this, [this](int index) {
-    if (!hasFocus() || view()->isVisible()) return;
-    // Told as text put into the field, selected, which a screen reader speaks; the field is read afresh anyway.
-    QAccessibleTextInsertEvent event(this, 0, itemText(index));
-    QAccessible::updateAccessibility(&event);
-  });
+ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent), m_entries(new QStandardItemModel(this)) {
+  setModel(m_entries);
+  connect(this, &QComboBox::activated, this, [this](int index) { TellPickedEntry(*this, index); });
 }
+
+// A list Qt closed without hidePopup (its window gone, say) shows no longer: it is not dropped either.
+bool ComboBoxWidget::Dropped() const { return m_dropped && view()->isVisible(); }
 
 void ComboBoxWidget::hidePopup() {
   QComboBox::hidePopup();
+  m_dropped = false;
   // The list shows its current entry when it opens; closed, it has none, so no entry claims the focus. Not
   // before the pick that closed it has been read from the list, which happens after the list is hidden.
   QMetaObject::invokeMethod(
@@ -298,6 +299,7 @@ void ComboBoxWidget::showPopup() {
   constexpr int kMinVisibleEntries = 30;
   m_list.Flush();
   QComboBox::showPopup();
+  m_dropped = true;
   QWidget* popup = view()->window();
   if (popup == window()) return;
   const int rowHeight = qMax(1, view()->sizeHintForRow(0));

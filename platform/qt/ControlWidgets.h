@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QValidator>
 #include <QWidget>
 
@@ -98,8 +99,9 @@ class TrackbarWidget : public QSlider {
 };
 
 // What a user may type into an edit: digits only (ES_NUMBER), at most `limit` characters
-// (EM_LIMITTEXT). Applies to typing and pasting, never to text set by the program. A text refused for a
-// character other than a digit brings up the tip that says so; one refused for its length only does not.
+// (EM_LIMITTEXT, and CB_LIMITTEXT in a combo box's field). Applies to typing and pasting, never to text set by the
+// program. A text refused for a character other than a digit brings up the tip that says so; one refused for its length
+// only does not.
 class EditValidator : public QValidator {
  public:
   EditValidator(QLineEdit* edit, bool digitsOnly);
@@ -123,11 +125,17 @@ class ComboBoxWidget : public QComboBox {
   explicit ComboBoxWidget(QWidget* parent);
   void SetDroppedHeight(int pixels) { m_droppedHeight = pixels; }
   ComboList& List() { return m_list; }
+  // The entries: a model the combo box set itself and owns.
+  QStandardItemModel& Entries() const { return *m_entries; }
+  // Whether its list is dropped: from showPopup until hidePopup.
+  bool Dropped() const;
   void showPopup() override;
   void hidePopup() override;
 
  private:
   int m_droppedHeight = 0;
+  bool m_dropped = false;
+  QStandardItemModel* m_entries;
   ComboList m_list{*this};
 };
 

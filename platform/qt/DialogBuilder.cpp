@@ -1,19 +1,16 @@
 // Dialog construction from a template (CreateDialogWindow): window flags, font, geometry, controls with their styles.
 
-#include <QButtonGroup>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QScreen>
-#include <unordered_map>
+#include <utility>
 
 #include "platform/Gdi.h"
 #include "platform/WinApp.h"
-#include "platform/port/DialogKeys.h"
+#include "platform/qt/DialogKeys.h"
 #include "platform/port/WindowSystem.h"
-#include "platform/qt/accessible/Accessibility.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/ControlWidgets.h"
@@ -21,8 +18,10 @@
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/TextFit.h"
+#include "platform/qt/Translation.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
+#include "platform/qt/accessible/Accessibility.h"
 
 namespace platform {
 namespace {
@@ -57,6 +56,16 @@ WindowKind KindOf(const ControlTemplate& control) {
   return WindowKind::Other;
 }
 
+// The control's widget, its window's as soon as it exists: assistive technology may ask for its interface while
+// it is being set up, and the layer's interfaces know it by its window.
+template <class Widget, class... Args>
+Widget* NewControl(HWND__& window, Args&&... args) {
+  auto* widget = new Widget(std::forward<Args>(args)...);
+  window.widget = widget;
+  TagWidget(widget, &window);
+  return widget;
+}
+
 // Connections look the control up through its widget each time, so a destroyed control stays silent.
 template <class Widget>
 void NotifyOnClick(Widget* button) {
@@ -70,32 +79,32 @@ void NotifyOnClick(Widget* button) {
   });
 }
 
-QWidget* MakePushButton(const ControlTemplate& control, QWidget* parent) {
-  auto* button = new PushButtonWidget(parent);
+QWidget* MakePushButton(HWND__& window, const ControlTemplate& control, QWidget* parent) {
+  auto* button = NewControl<PushButtonWidget>(window, parent);
   button->setText(QString::fromStdString(control.text));
   button->setDefault((control.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
   NotifyOnClick(button);
   return button;
 }
 
-QWidget* MakeCheckBox(const ControlTemplate& control, QWidget* parent) {
+QWidget* MakeCheckBox(HWND__& window, const ControlTemplate& control, QWidget* parent) {
   const DWORD type = control.style & BS_TYPEMASK;
-  auto* box = new CheckBoxWidget(type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE, parent);
+  auto* box = NewControl<CheckBoxWidget>(window, type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE, parent);
   box->setTristate(type == BS_3STATE || type == BS_AUTO3STATE);
   box->setText(QString::fromStdString(control.text));
   NotifyOnClick(box);
   return box;
 }
 
-QWidget* MakeRadioButton(const ControlTemplate& control, QWidget* parent) {
-  auto* radio = new RadioButtonWidget((control.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON, parent);
+QWidget* MakeRadioButton(HWND__& window, const ControlTemplate& control, QWidget* parent) {
+  auto* radio = NewControl<RadioButtonWidget>(window, (control.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON, parent);
   radio->setText(QString::fromStdString(control.text));
   NotifyOnClick(radio);
   return radio;
 }
 
-QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
+QWidget* MakeEdit(HWND__& window, const ControlTemplate& control, QWidget* parent) {
+  auto* edit = NewControl<QLineEdit>(window, parent);
   edit->setValidator(new EditValidator(edit, Has(control.style, ES_NUMBER)));
   edit->setFrame(Has(control.style, WS_BORDER));
   edit->setReadOnly(Has(control.style, ES_READONLY));
@@ -107,19 +116,20 @@ QWidget* MakeEdit(const ControlTemplate& control, QWidget* parent) {
   return edit;
 }
 
-QWidget* MakeComboBox(const ControlTemplate& control, QWidget* parent, int droppedHeight) {
-  auto* combo = new ComboBoxWidget(parent);
+QWidget* MakeComboBox(HWND__& window, const ControlTemplate& control, QWidget* parent, int droppedHeight) {
+  auto* combo = NewControl<ComboBoxWidget>(window, parent);
   const DWORD type = control.style & CBS_DROPDOWNLIST;
   if (type == CBS_DROPDOWN || type == CBS_SIMPLE) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     QLineEdit* edit = combo->lineEdit();
+    edit->setValidator(new EditValidator(edit, false));
     QObject::connect(edit, &QLineEdit::textEdited, combo, [combo](const QString& text) {
-      HWND__* window = WindowOfWidget(combo);
-      if (window == nullptr) return;
-      SelectTypedItem(window, text);
-      NotifyCommand(window, CBN_EDITCHANGE);
+      HWND__* self = WindowOfWidget(combo);
+      if (self == nullptr) return;
+      SelectTypedItem(self, text);
+      NotifyCommand(self, CBN_EDITCHANGE);
     });
   }
   combo->SetDroppedHeight(droppedHeight);
@@ -128,8 +138,8 @@ QWidget* MakeComboBox(const ControlTemplate& control, QWidget* parent, int dropp
   return combo;
 }
 
-QWidget* MakeTrackbar(const ControlTemplate& control, QWidget* parent) {
-  auto* trackbar = new TrackbarWidget(Has(control.style, TBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
+QWidget* MakeTrackbar(HWND__& window, const ControlTemplate& control, QWidget* parent) {
+  auto* trackbar = NewControl<TrackbarWidget>(window, Has(control.style, TBS_VERT) ? Qt::Vertical : Qt::Horizontal, parent);
   // A new trackbar runs from 0 to 100 and pages by a fifth of that.
   trackbar->setRange(0, 100);
   trackbar->setValue(0);
@@ -146,8 +156,8 @@ QWidget* MakeTrackbar(const ControlTemplate& control, QWidget* parent) {
   return trackbar;
 }
 
-QWidget* MakeStatic(const ControlTemplate& control, QWidget* parent) {
-  auto* label = new QLabel(parent);
+QWidget* MakeStatic(HWND__& window, const ControlTemplate& control, QWidget* parent) {
+  auto* label = NewControl<QLabel>(window, parent);
   label->setTextFormat(Qt::PlainText);
   const DWORD type = control.style & SS_TYPEMASK;
   label->setWordWrap(type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
@@ -160,8 +170,8 @@ QWidget* MakeStatic(const ControlTemplate& control, QWidget* parent) {
   return label;
 }
 
-QWidget* MakeIcon(const ControlTemplate& control, QWidget* parent) {
-  auto* label = new QLabel(parent);
+QWidget* MakeIcon(HWND__& window, const ControlTemplate& control, QWidget* parent) {
+  auto* label = NewControl<QLabel>(window, parent);
   int iconId = control.iconId;
   if (iconId == 0) iconId = QString::fromStdString(control.text).toInt();
   if (HICON icon = LoadIconResource(static_cast<UINT>(iconId))) {
@@ -174,28 +184,31 @@ QWidget* MakeIcon(const ControlTemplate& control, QWidget* parent) {
 QWidget* MakeWidget(HWND__& window, const ControlTemplate& control, QWidget* parent, BaseUnits base) {
   switch (window.kind) {
     case WindowKind::PushButton:
-      return MakePushButton(control, parent);
+      return MakePushButton(window, control, parent);
     case WindowKind::CheckBox:
-      return MakeCheckBox(control, parent);
+      return MakeCheckBox(window, control, parent);
     case WindowKind::RadioButton:
-      return MakeRadioButton(control, parent);
-    case WindowKind::GroupBox:
-      return new QGroupBox(QString::fromStdString(control.text), parent);
+      return MakeRadioButton(window, control, parent);
+    case WindowKind::GroupBox: {
+      auto* box = NewControl<QGroupBox>(window, parent);
+      box->setTitle(QString::fromStdString(control.text));
+      return box;
+    }
     case WindowKind::Edit:
-      return MakeEdit(control, parent);
+      return MakeEdit(window, control, parent);
     case WindowKind::ComboBox:
-      return MakeComboBox(control, parent, DluToPixelsY(control.cy, base));
+      return MakeComboBox(window, control, parent, DluToPixelsY(control.cy, base));
     case WindowKind::Trackbar:
-      return MakeTrackbar(control, parent);
+      return MakeTrackbar(window, control, parent);
     case WindowKind::Static:
-      return MakeStatic(control, parent);
+      return MakeStatic(window, control, parent);
     case WindowKind::Icon:
-      return MakeIcon(control, parent);
+      return MakeIcon(window, control, parent);
     case WindowKind::Dialog:
     case WindowKind::Other:
       break;
   }
-  return new QWidget(parent);
+  return NewControl<QWidget>(window, parent);
 }
 
 void SetFocusPolicy(HWND__& window, QWidget& widget) {
@@ -231,24 +244,6 @@ void PlaceDialog(QWidget& widget, const QWidget* owner) {
   widget.move(frame.topLeft());
 }
 
-// Qt reports a radio button as one only while it is auto-exclusive. Each WS_GROUP group's radio buttons
-// join a non-exclusive button group, which keeps Qt from unchecking anything itself: checking within the
-// group stays the layer's (CheckRadioInGroup), and the program may still leave a group with none checked.
-void GroupRadioButtons(HWND__& dialog) {
-  std::unordered_map<std::size_t, QButtonGroup*> groups;
-  for (const auto& child : dialog.children) {
-    auto* radio = qobject_cast<QRadioButton*>(child->widget.data());
-    if (child->kind != WindowKind::RadioButton || radio == nullptr) continue;
-    QButtonGroup*& group = groups[child->groupFirst];
-    if (group == nullptr) {
-      group = new QButtonGroup(dialog.widget);
-      group->setExclusive(false);
-    }
-    group->addButton(radio);
-    radio->setAutoExclusive(true);
-  }
-}
-
 // The dialog window: its frame, caption and font, sized in dialog units of the font.
 std::unique_ptr<HWND__> MakeDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, QWidget* parent,
                                          bool modal) {
@@ -261,6 +256,8 @@ std::unique_ptr<HWND__> MakeDialogWindow(CWnd& object, const DialogTemplate& dia
   auto* widget = new DialogWidget(parent, FlagsOf(dialogTemplate));
   dialog->widget = widget;
   TagWidget(widget, dialog.get());
+  // Live from the start, as its controls are: the layer's interfaces know a widget by its live window.
+  Register(dialog.get());
   widget->setWindowTitle(QString::fromStdString(dialogTemplate.caption));
 
   const QFont font = DialogFont(dialogTemplate);
@@ -292,16 +289,14 @@ void AddControls(HWND__& dialog, const DialogTemplate& dialogTemplate) {
     if (i == 0 || Has(control.style, WS_GROUP)) groupFirst = i;
     window->groupFirst = groupFirst;
 
+    Register(window.get());
     QWidget* controlWidget = MakeWidget(*window, control, dialog.widget.data(), base);
-    window->widget = controlWidget;
-    TagWidget(controlWidget, window.get());
     SetFocusPolicy(*window, *controlWidget);
     window->templateRect = ControlPlace(*window, control, *controlWidget, base);
     controlWidget->setGeometry(window->templateRect);
     FitCaption(*window);
     controlWidget->setEnabled(!Has(control.style, WS_DISABLED));
     if (!Has(control.style, WS_VISIBLE)) controlWidget->setVisible(false);
-    Register(window.get());
     dialog.controlsById.try_emplace(window->id, window.get());
     dialog.children.push_back(std::move(window));
   }
@@ -349,8 +344,10 @@ void SetTabOrder(const HWND__& dialog) {
 
 }  // namespace
 
-HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND owner, bool modal,
+HWND CreateDialogWindow(CWnd& object, const DialogTemplate& originalTemplate, HWND owner, bool modal,
                         const SpokenHeaders& spokenHeaders) {
+  // Built, laid out and fitted in the user's language.
+  const DialogTemplate dialogTemplate = TranslatedTemplate(originalTemplate);
   HWND__* ownerWindow = Live(owner);
   QWidget* ownerWidget = ownerWindow != nullptr ? ownerWindow->widget.data() : nullptr;
   // WS_EX_APPWINDOW: a window of its own, with a task-bar entry; otherwise a window of its owner's.
@@ -358,8 +355,7 @@ HWND CreateDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, HWND
 
   std::unique_ptr<HWND__> dialog = MakeDialogWindow(object, dialogTemplate, parent, modal);
   AddControls(*dialog, dialogTemplate);
-  GroupRadioButtons(*dialog);
-  dialog->spokenHeaders = spokenHeaders;
+  dialog->spokenHeaders = TranslatedSpokenHeaders(spokenHeaders, originalTemplate);
   SetStaticTexts(*dialog, dialogTemplate);
   StackFramesAndTexts(*dialog);
   SetTabOrder(*dialog);

@@ -2,9 +2,12 @@
 #include "platform/port/DialogKeys.h"
 
 #include <QAbstractButton>
+#include <cstddef>
+#include <utility>
 
 #include "platform/Wnd.h"
 #include "platform/qt/ControlProc.h"
+#include "platform/qt/DialogKeys.h"
 #include "platform/qt/Window.h"
 
 namespace platform {
@@ -30,8 +33,7 @@ bool IsChecked(const HWND__* window) {
   return button != nullptr && button->isChecked();
 }
 
-}  // namespace
-
+// Creation indices [first, last) of the WS_GROUP group the control belongs to.
 std::pair<std::size_t, std::size_t> GetControlGroup(const HWND__* control) {
   const auto& children = control->parent->children;
   std::size_t last = control->groupFirst + 1;
@@ -39,7 +41,16 @@ std::pair<std::size_t, std::size_t> GetControlGroup(const HWND__* control) {
   return {control->groupFirst, last};
 }
 
-void CheckRadioInGroup(HWND__* radio) {
+// The dialog's control that has the keyboard focus, null if none has.
+HWND__* GetFocusedControl(HWND__* dialog) {
+  if (dialog == nullptr || dialog->widget == nullptr) return nullptr;
+  HWND__* window = WindowOfWidget(dialog->widget->focusWidget());
+  return window != nullptr && window->parent == dialog ? window : nullptr;
+}
+
+}  // namespace
+
+void CheckRadioInGroup(HWND radio) {
   const auto [first, last] = GetControlGroup(radio);
   for (std::size_t i = first; i < last; ++i) {
     HWND__* other = radio->parent->children[i].get();
@@ -48,13 +59,7 @@ void CheckRadioInGroup(HWND__* radio) {
   ControlProc(radio, BM_SETCHECK, BST_CHECKED, 0);
 }
 
-HWND__* GetFocusedControl(HWND__* dialog) {
-  if (dialog == nullptr || dialog->widget == nullptr) return nullptr;
-  HWND__* window = WindowOfWidget(dialog->widget->focusWidget());
-  return window != nullptr && window->parent == dialog ? window : nullptr;
-}
-
-void FocusFirstTabStop(HWND__* dialog) {
+void FocusFirstTabStop(HWND dialog) {
   for (const auto& child : dialog->children) {
     if ((child->style & WS_TABSTOP) != 0 && CanFocus(child.get())) {
       child->widget->setFocus(Qt::TabFocusReason);
@@ -63,7 +68,7 @@ void FocusFirstTabStop(HWND__* dialog) {
   }
 }
 
-void MoveTabFocus(HWND__* dialog, bool backward) {
+void MoveTabFocus(HWND dialog, bool backward) {
   const auto& children = dialog->children;
   const std::size_t count = children.size();
   if (count == 0) return;
@@ -91,7 +96,7 @@ void MoveTabFocus(HWND__* dialog, bool backward) {
   target->widget->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
-bool MoveInGroup(HWND__* dialog, bool forward) {
+bool MoveInGroup(HWND dialog, bool forward) {
   HWND__* current = GetFocusedControl(dialog);
   if (current == nullptr || !IsButton(current)) return false;
   const auto [first, last] = GetControlGroup(current);
@@ -114,7 +119,7 @@ bool MoveInGroup(HWND__* dialog, bool forward) {
   return true;
 }
 
-void PressDefaultButton(HWND__* dialog) {
+void PressDefaultButton(HWND dialog) {
   HWND__* button = GetFocusedControl(dialog);
   if (button == nullptr || button->kind != WindowKind::PushButton) {
     button = nullptr;

@@ -1,6 +1,7 @@
 // One help window per program: a read-only Markdown browser that stays until closed or the program ends.
 #include "platform/qt/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include <QTextDocument>
 
 #include "platform/port/WindowSystem.h"
+#include "platform/qt/Translation.h"
 
 namespace platform {
 namespace {
@@ -37,9 +39,9 @@ void ShowHelpWindow(const QString& title, const QString& markdown) {
   g_helpWindow->activateWindow();
 }
 
-void ShowHelp(const std::string& title, std::string_view markdown) {
-  ShowHelpWindow(QString::fromStdString(title),
-                 QString::fromUtf8(markdown.data(), static_cast<qsizetype>(markdown.size())));
+void ShowHelp(const std::string& programName, std::string_view markdown) {
+  ShowHelpWindow(QCoreApplication::translate("HelpWindow", "%1 Help").arg(QString::fromStdString(programName)),
+                 TranslatedParagraphs(markdown));
 }
 
 void CloseHelpWindow() { delete g_helpWindow.data(); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/DecodedOnDemandIcon.h"
 #include "platform/qt/IcoDecoder.h"
 #include "platform/qt/Window.h"
 #include "platform/rc/EmbeddedResources.h"
@@ -68,23 +69,23 @@ HICON LoadIconResource(UINT id) {
 // The build's images fill in the sizes the icon file lacks; the icon file's own images stay as they are.
 const QIcon& WholeIcon(HICON__& icon) {
   if (icon.whole) return *icon.whole;
-  QIcon whole = icon.own;
-  const QList<QSize> own = icon.own.availableSizes();
-  for (const std::string_view png : icon.addedImages) {
-    QImage image = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG");
-    // Moved, so that the pixmap takes the decoded pixels over instead of copying them.
-    if (!image.isNull() && !own.contains(image.size())) whole.addPixmap(QPixmap::fromImage(std::move(image)));
-  }
-  return icon.whole.emplace(std::move(whole));
+  return icon.whole.emplace(DecodedOnDemandIcon(icon.own, icon.addedImages));
 }
 
 void ApplyWindowIcons(HWND__& dialog) {
+  const auto images = [&dialog](HICON source) -> const QIcon& {
+    return dialog.painted ? WholeIcon(*source) : source->own;
+  };
+  // The same icon is often set as both; the window then gets it as it is, and its large images are decoded only
+  // while the window system takes them.
+  if (dialog.smallIcon == nullptr || dialog.smallIcon == dialog.bigIcon || dialog.bigIcon == nullptr) {
+    HICON source = dialog.bigIcon != nullptr ? dialog.bigIcon : dialog.smallIcon;
+    dialog.widget->setWindowIcon(source != nullptr ? images(source) : QIcon());
+    return;
+  }
   QIcon icon;
-  // The same icon is often set as both; its images are taken once.
-  for (HICON source : {dialog.bigIcon, dialog.smallIcon != dialog.bigIcon ? dialog.smallIcon : nullptr}) {
-    if (source == nullptr) continue;
-    const QIcon& images = dialog.painted ? WholeIcon(*source) : source->own;
-    for (const QSize& size : images.availableSizes()) icon.addPixmap(images.pixmap(size));
+  for (HICON source : {dialog.bigIcon, dialog.smallIcon}) {
+    for (const QSize& size : images(source).availableSizes()) icon.addPixmap(images(source).pixmap(size));
   }
   dialog.widget->setWindowIcon(icon);
 }

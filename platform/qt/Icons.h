@@ -15,8 +15,8 @@ struct HWND__;
 // added for sizes the file lacks; icons live until the application object goes.
 struct HICON__ {
   QIcon own;                                  // the .ico file's images
-  std::vector<std::string_view> addedImages;  // the build's PNG images, decoded when first asked for
-  std::optional<QIcon> whole;                 // both together, once decoded
+  std::vector<std::string_view> addedImages;  // the build's PNG images, decoded each time one is asked for
+  std::optional<QIcon> whole;                 // both together, once asked for
 };
 
 namespace platform {

@@ -1,6 +1,7 @@
 // The program's declared information put to use: the desktop file name, and --help and --version through
 // QCommandLineParser on a core application, which needs no window system.
 #include "platform/port/ProgramIdentity.h"
+#include "platform/qt/ProgramIdentity.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 
 #include "platform/ProgramInfo.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Translation.h"
 
 namespace platform {
 namespace {
@@ -48,15 +50,16 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv) {
   char* coreArgv[] = {name.data(), nullptr};
   const QCoreApplication core(coreArgc, coreArgv);
 
+  InstallTranslations();
   const ProgramInfo* info = RegisteredProgramInfo();
   QCommandLineParser parser;
   // Qt's own single-dash options (-reverse, -style, ...) stay whole words, not runs of one-letter options.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  if (info != nullptr) parser.setApplicationDescription(QStringFromView(info->summary));
+  if (info != nullptr) parser.setApplicationDescription(TranslatedText(QStringFromView(info->summary)));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Show this help and exit."));
+                                QCoreApplication::translate("ProgramIdentity", "Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Show the version and exit."));
+                                   QCoreApplication::translate("ProgramIdentity", "Show the version and exit."));
   parser.addOption(help);
   parser.addOption(version);
 

@@ -123,7 +123,7 @@ void ShowRefusedInputTip(QLineEdit& edit) {
   if (tip == nullptr) tip = new TipWindow(edit);
   if (g_shown != nullptr && g_shown != tip) g_shown->hide();
   g_shown = tip;
-  tip->ShowBeside(QString::fromUtf8(kNumbersOnlyTip));
+  tip->ShowBeside(QCoreApplication::translate("RefusedInputTip", kNumbersOnlyTip));
   QApplication::beep();
   Announce(edit.window(), tip->text());
 }

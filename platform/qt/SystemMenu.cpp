@@ -2,6 +2,7 @@
 #include "platform/qt/SystemMenu.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 #include <memory>
@@ -15,17 +16,23 @@
 namespace platform {
 namespace {
 
+CString Tr(const char* text) { return CString(QCoreApplication::translate("SystemMenu", text).toUtf8().constData()); }
+
 // The items a window's system menu starts with, as its styles allow: a fixed dialog has Move and Close.
 void FillDefault(CMenu& menu, DWORD style) {
   const bool sizable = (style & WS_THICKFRAME) != 0;
   const bool boxes = (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0;
-  if (boxes) menu.AppendMenu(MF_STRING, SC_RESTORE, "&Restore");
-  menu.AppendMenu(MF_STRING, SC_MOVE, "&Move");
-  if (sizable) menu.AppendMenu(MF_STRING, SC_SIZE, "&Size");
-  if ((style & WS_MINIMIZEBOX) != 0) menu.AppendMenu(MF_STRING, SC_MINIMIZE, "Mi&nimize");
-  if ((style & WS_MAXIMIZEBOX) != 0) menu.AppendMenu(MF_STRING, SC_MAXIMIZE, "Ma&ximize");
+  if (boxes) menu.AppendMenu(MF_STRING, SC_RESTORE, Tr(QT_TRANSLATE_NOOP("SystemMenu", "&Restore")));
+  menu.AppendMenu(MF_STRING, SC_MOVE, Tr(QT_TRANSLATE_NOOP("SystemMenu", "&Move")));
+  if (sizable) menu.AppendMenu(MF_STRING, SC_SIZE, Tr(QT_TRANSLATE_NOOP("SystemMenu", "&Size")));
+  if ((style & WS_MINIMIZEBOX) != 0) {
+    menu.AppendMenu(MF_STRING, SC_MINIMIZE, Tr(QT_TRANSLATE_NOOP("SystemMenu", "Mi&nimize")));
+  }
+  if ((style & WS_MAXIMIZEBOX) != 0) {
+    menu.AppendMenu(MF_STRING, SC_MAXIMIZE, Tr(QT_TRANSLATE_NOOP("SystemMenu", "Ma&ximize")));
+  }
   if (boxes || sizable) menu.AppendMenu(MF_SEPARATOR);
-  menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close\tAlt+F4");
+  menu.AppendMenu(MF_STRING, SC_CLOSE, Tr(QT_TRANSLATE_NOOP("SystemMenu", "&Close\tAlt+F4")));
 }
 
 }  // namespace

@@ -19,11 +19,12 @@ void UseLayerTitleBars(QGuiApplication& application) {
   }
   const QString plugins = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VELMORA_PLUGIN_DIR));
   const bool installed = QDir(plugins).exists(QStringLiteral("wayland-decoration-client"));
-  // The plugin declares Qt's private classes as the Qt it was built with has them.
-  if (!installed || qstrcmp(qVersion(), QT_VERSION_STR) != 0) {
-    const QByteArray why = installed ? QByteArray("its title-bar plugin is built for Qt " QT_VERSION_STR ", this is Qt ") +
-                                           qVersion()
-                                     : QByteArray("its title-bar plugin is not installed");
+  // The plugin is built on Qt's private classes as the Qt it was built with has them.
+  if (!VELMORA_TITLE_BAR_PLUGIN || !installed || qstrcmp(qVersion(), QT_VERSION_STR) != 0) {
+    const QByteArray why =
+        !VELMORA_TITLE_BAR_PLUGIN ? QByteArray("it has no title-bar plugin for Qt " QT_VERSION_STR)
+        : installed ? QByteArray("its title-bar plugin is built for Qt " QT_VERSION_STR ", this is Qt ") + qVersion()
+                    : QByteArray("its title-bar plugin is not installed");
     std::fprintf(stderr, "%s: the desktop's title bars fall back to Qt's own: %s\n",
                  qPrintable(QCoreApplication::applicationName()), why.constData());
     KeepFixedSizeWindowsUnmaximized(application);

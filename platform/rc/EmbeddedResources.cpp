@@ -1,4 +1,4 @@
-// Registry of the embedded resource script, its files and its compiled form; the script read when it has none.
+// Registry of the embedded resource script, its files and its compiled form, and of the reader where one is linked.
 #include "platform/rc/EmbeddedResources.h"
 
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rc/ResourceScript.h"
+#include "platform/rc/ResourceNames.h"
 
 namespace platform {
 namespace {
@@ -31,6 +31,11 @@ std::vector<Registration>& Registrations() {
 std::vector<CompiledRegistration>& CompiledRegistrations() {
   static std::vector<CompiledRegistration> registrations;
   return registrations;
+}
+
+ResourceSet (*&ScriptReader())() {
+  static ResourceSet (*read)() = nullptr;
+  return read;
 }
 
 [[noreturn]] void Die(const std::string& message) {
@@ -61,9 +66,19 @@ CompiledResourcesRegistrar::CompiledResourcesRegistrar(std::string_view scriptNa
   CompiledRegistrations().push_back({scriptName, build});
 }
 
+ScriptReaderRegistrar::ScriptReaderRegistrar(ResourceSet (*read)()) { ScriptReader() = read; }
+
 const ResourceSet& Resources() {
   if (const ResourceSet* compiled = CompiledResources()) return *compiled;
-  static const ResourceSet parsed = ParseEmbeddedScript();
+  static const ResourceSet parsed = []() -> ResourceSet {
+    const Registration* registration = Registered();
+    if (registration == nullptr) return {};
+    if (ScriptReader() == nullptr) {
+      Die("the resource script " + std::string(registration->scriptName) +
+          " has no compiled form, and this program has no reader for it");
+    }
+    return ScriptReader()();
+  }();
   return parsed;
 }
 
@@ -79,22 +94,9 @@ const ResourceSet* CompiledResources() {
   return compiled ? &*compiled : nullptr;
 }
 
-ResourceSet ParseEmbeddedScript() {
+std::string_view RegisteredScriptName() {
   const Registration* registration = Registered();
-  if (registration == nullptr) return {};
-  const std::optional<std::string_view> script = EmbeddedFile(registration->scriptName);
-  if (!script) Die("the embedded resource script " + std::string(registration->scriptName) + " is missing");
-  try {
-    return ParseResourceScript(
-        *script,
-        [](const std::string& name) -> std::optional<std::string> {
-          if (const auto data = EmbeddedFile(name)) return std::string(*data);
-          return std::nullopt;
-        },
-        registration->scriptName);
-  } catch (const ResourceScriptError& error) {
-    Die(error.what());
-  }
+  return registration == nullptr ? std::string_view() : registration->scriptName;
 }
 
 std::optional<std::string_view> EmbeddedFile(std::string_view name) {

@@ -12,15 +12,16 @@
 namespace platform {
 
 // The resource script registered with this binary (velmora_add_resource_script): its compiled form, so that
-// nothing is read at start; a script registered without one is read on first use. A binary without a script gets
-// an empty set. A script that does not parse ends the program with the message on stderr.
+// nothing is read at start. A script registered without one is read on first use, in a binary that links the
+// reader (velmora_resource_script); in one that does not, and for a script that does not parse, the program ends
+// with the reason on stderr. A binary without a script gets an empty set.
 const ResourceSet& Resources();
 
 // The registered script's compiled form (what the build's reading of it made), or null if it has none.
 const ResourceSet* CompiledResources();
 
-// The registered script read now from its embedded text and the embedded files it includes.
-ResourceSet ParseEmbeddedScript();
+// The registered script's name; empty if none is registered.
+std::string_view RegisteredScriptName();
 
 // A file the script includes or names (icon, help text, ...), by the name the script gives it; nothing if none.
 std::optional<std::string_view> EmbeddedFile(std::string_view name);
@@ -51,6 +52,12 @@ using CompiledResourceSet = ResourceSet (*)();
 class CompiledResourcesRegistrar {
  public:
   CompiledResourcesRegistrar(std::string_view scriptName, CompiledResourceSet build);
+};
+
+// What the reader registers, where a binary links it, to read a script registered without a compiled form.
+class ScriptReaderRegistrar {
+ public:
+  explicit ScriptReaderRegistrar(ResourceSet (*read)());
 };
 
 }  // namespace platform

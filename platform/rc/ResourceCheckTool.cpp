@@ -13,6 +13,7 @@
 
 #include "platform/rc/ResourceScript.h"
 #include "platform/rc/ResourceSetSource.h"
+#include "platform/rc/TranslatorListing.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +26,9 @@ struct Options {
   std::vector<std::pair<std::string, fs::path>> iconImages;  // icon (number or symbol), PNG file
   fs::path output;
   fs::path depfile;
+  fs::path texts;                      // the translators' listing of the script's texts
+  std::vector<std::string> textTypes;  // user resource types whose files are texts to translate
+  std::vector<std::string> extraTexts;
 };
 
 struct FoundFile {
@@ -121,6 +125,12 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       options.output = argv[++i];
     } else if (arg == "--depfile" && hasValue) {
       options.depfile = argv[++i];
+    } else if (arg == "--texts" && hasValue) {
+      options.texts = argv[++i];
+    } else if (arg == "--text-type" && hasValue) {
+      options.textTypes.emplace_back(argv[++i]);
+    } else if (arg == "--extra-text" && hasValue) {
+      options.extraTexts.emplace_back(argv[++i]);
     } else if (options.script.empty() && !arg.empty() && arg[0] != '-') {
       options.script = arg;
     } else {
@@ -263,7 +273,8 @@ int main(int argc, char** argv) {
   const std::optional<Options> options = ParseArguments(argc, argv);
   if (!options) {
     std::cerr << "usage: velmora_rc_check SCRIPT.rc [-I DIR]... [--file FILE]... [--icon-image ICON=FILE.png]...\n"
-                 "                        [--output OUT.cpp [--depfile OUT.d]]\n";
+                 "                        [--output OUT.cpp [--depfile OUT.d]]\n"
+                 "                        [--texts LISTING.cpp [--text-type TYPE]... [--extra-text TEXT]...]\n";
     return 2;
   }
   const std::string scriptName = options->script.string();
@@ -287,6 +298,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  if (!options->texts.empty()) {
+    std::map<std::string, std::string> contents;
+    for (const auto& [name, file] : embedding.files) contents.emplace(name, file.data);
+    if (!WriteFile(options->texts,
+                   platform::TranslatorListing(resources, contents, options->textTypes, options->extraTexts))) {
+      std::cerr << options->texts.string() << ": cannot write\n";
+      return 1;
+    }
+  }
   if (options->output.empty()) return 0;
   if (!WriteFile(options->output,
                  GeneratedSource(options->script.filename().string(), *script, embedding, resources))) {

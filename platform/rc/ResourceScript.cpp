@@ -14,17 +14,6 @@ namespace platform {
 ResourceScriptError::ResourceScriptError(std::string file, int line, const std::string& message)
     : std::runtime_error(file + ":" + std::to_string(line) + ": " + message), m_file(std::move(file)), m_line(line) {}
 
-std::string NormalizeResourcePath(std::string_view name) {
-  std::string out;
-  for (char c : name) {
-    if (c == '\\') c = '/';
-    if (c == '/' && !out.empty() && out.back() == '/') continue;
-    out += c;
-  }
-  while (out.size() > 2 && out.compare(0, 2, "./") == 0) out.erase(0, 2);
-  return out;
-}
-
 namespace {
 
 // How a control statement is written: "text", id, ...; id, ...; or icon, id, x, y[, cx, cy, ...].
@@ -473,12 +462,6 @@ class ScriptReader {
 
 ResourceSet ParseResourceScript(std::string_view text, const IncludeResolver& resolve, std::string_view fileName) {
   return ScriptReader(Preprocess(text, std::string(fileName), resolve)).Read();
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 }  // namespace platform

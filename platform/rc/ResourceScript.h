@@ -32,7 +32,4 @@ using IncludeResolver = std::function<std::optional<std::string>(const std::stri
 ResourceSet ParseResourceScript(std::string_view text, const IncludeResolver& resolve,
                                 std::string_view fileName = "script.rc");
 
-// A file name as written in a script, in the form the resolver and the embedded files use: '/' separators, no "./".
-std::string NormalizeResourcePath(std::string_view name);
-
 }  // namespace platform

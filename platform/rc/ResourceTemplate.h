@@ -9,10 +9,9 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+#include "platform/rc/ResourceNames.h"
 
-// Names in a resource script (window classes, fonts, files, version blocks) compare without regard to case.
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+namespace platform {
 
 // One control of a dialog template, in creation order. Coordinates are dialog units.
 struct ControlTemplate {

@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <map>
 
 #include "platform/qt/accessible/Accessibility.h"
 #include "platform/qt/Window.h"
@@ -65,6 +67,11 @@ AccessibleFacts DescribeAccessible(const CWnd& control) {
   for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
     facts.labelledBy.push_back(ToUtf8(label->text(QAccessible::Name)));
   }
+  facts.checkable = iface->state().checkable;
+  facts.checked = iface->state().checked;
+  if (QAccessibleActionInterface* actions = iface->actionInterface()) {
+    for (const QString& action : actions->actionNames()) facts.actions.push_back(ToUtf8(action));
+  }
   if (QAccessibleInterface* parent = iface->parent()) {
     facts.parentRole = RoleName(parent->role());
     facts.parentName = ToUtf8(parent->text(QAccessible::Name));
@@ -72,7 +79,100 @@ AccessibleFacts DescribeAccessible(const CWnd& control) {
   return facts;
 }
 
+TextPlaces DescribeTextPlaces(const CWnd& control) {
+  TextPlaces places;
+  QAccessibleInterface* iface = InterfaceOf(control);
+  if (iface == nullptr) return places;
+  const QRect own = iface->rect();
+  places.control = {own.x(), own.y(), own.width(), own.height()};
+  QAccessibleTextInterface* text = iface->textInterface();
+  if (text == nullptr) return places;
+  for (int offset = 0; offset < text->characterCount(); ++offset) {
+    const QRect box = text->characterRect(offset);
+    places.characters.push_back({box.x(), box.y(), box.width(), box.height()});
+    places.offsetsAtCentres.push_back(text->offsetAtPoint(box.center()));
+  }
+  places.offsetLeftOfControl = text->offsetAtPoint(QPoint(own.left() - 1, own.center().y()));
+  return places;
+}
+
+std::vector<CharacterPlace> CharacterPlaces(const CWnd& edit) {
+  std::vector<CharacterPlace> places;
+  QAccessibleInterface* iface = InterfaceOf(edit);
+  QAccessibleTextInterface* text = iface != nullptr ? iface->textInterface() : nullptr;
+  if (text == nullptr) return places;
+  for (int i = 0; i < text->characterCount(); ++i) {
+    const QRect character = text->characterRect(i);
+    const QPoint quarter(character.left() + character.width() / 4, character.center().y());
+    places.push_back({text->offsetAtPoint(quarter), !character.isEmpty() && iface->rect().contains(character)});
+  }
+  return places;
+}
+
+void DoAccessibleAction(const CWnd& control, const std::string& action) {
+  QAccessibleInterface* iface = InterfaceOf(control);
+  if (QAccessibleActionInterface* actions = iface != nullptr ? iface->actionInterface() : nullptr) {
+    actions->doAction(FromUtf8(action.c_str()));
+  }
+}
+
 void ScreenReaderStartsListening() { QAccessible::setActive(true); }
+
+namespace {
+
+std::map<const QObject*, int>& MadeFor() {
+  static std::map<const QObject*, int> made;
+  return made;
+}
+
+// Installed last, so asked first; an interface being made asks it once for the object's own class.
+QAccessibleInterface* CountingFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(object->metaObject()->className())) ++MadeFor()[object];
+  return nullptr;
+}
+
+void AskForInterface(QAccessibleEvent* event) { event->accessibleInterface(); }
+
+}  // namespace
+
+InterfaceCount::InterfaceCount() {
+  MadeFor().clear();
+  QAccessible::installFactory(CountingFactory);
+  QAccessible::installUpdateHandler(AskForInterface);
+  QAccessible::setActive(true);
+}
+
+InterfaceCount::~InterfaceCount() {
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::removeFactory(CountingFactory);
+  MadeFor().clear();
+}
+
+namespace {
+
+int MadeForWidget(const QObject* widget) {
+  const auto found = MadeFor().find(widget);
+  return found != MadeFor().end() ? found->second : 0;
+}
+
+void Walk(QAccessibleInterface* iface) {
+  if (iface == nullptr) return;
+  for (int i = 0; i < iface->childCount(); ++i) Walk(iface->child(i));
+}
+
+}  // namespace
+
+int InterfaceCount::Made(const CWnd& window) const { return MadeForWidget(detail::WidgetOf(window)); }
+
+std::vector<int> InterfaceCount::MadeForEveryWindow(const CWnd& dialog) const {
+  std::vector<int> made;
+  const HWND__* handle = WindowOfWidget(detail::WidgetOf(dialog));
+  if (handle == nullptr) return made;
+  Walk(InterfaceOf(dialog));
+  made.push_back(MadeForWidget(handle->widget.data()));
+  for (const auto& child : handle->children) made.push_back(MadeForWidget(child->widget.data()));
+  return made;
+}
 
 bool PreparedForScreenReaders(const CWnd& dialog) {
   const HWND__* handle = WindowOfWidget(detail::WidgetOf(dialog));

@@ -1,4 +1,4 @@
-// ListWatch: connects to the combo box's model and current-index signals and counts them.
+// ListWatch: connects to the combo box's model signals and counts them.
 #include "platform/testing/ListWatch.h"
 
 #include <QAbstractItemModel>
@@ -12,7 +12,6 @@ namespace platform::testing {
 
 struct ListWatch::Counts {
   int modelChanges = 0;
-  int currentMoves = 0;
   std::vector<QMetaObject::Connection> connections;
 };
 
@@ -27,7 +26,6 @@ ListWatch::ListWatch(const CWnd& combo) : m_counts(std::make_unique<Counts>()) {
       QObject::connect(model, &QAbstractItemModel::rowsRemoved, change),
       QObject::connect(model, &QAbstractItemModel::dataChanged, change),
       QObject::connect(model, &QAbstractItemModel::modelReset, change),
-      QObject::connect(box, &QComboBox::currentIndexChanged, [counts] { ++counts->currentMoves; }),
   };
 }
 
@@ -36,7 +34,5 @@ ListWatch::~ListWatch() {
 }
 
 int ListWatch::ModelChanges() const { return m_counts->modelChanges; }
-
-int ListWatch::CurrentMoves() const { return m_counts->currentMoves; }
 
 }  // namespace platform::testing

@@ -7,8 +7,8 @@ class CWnd;
 
 namespace platform::testing {
 
-// Counts the changes the widget's list model reports (entries inserted, removed or changed, the list reset) and
-// the moves of its current entry, from construction on.
+// Counts the changes the widget's list model reports (entries inserted, removed or changed, the list reset), from
+// construction on.
 class ListWatch {
  public:
   explicit ListWatch(const CWnd& combo);
@@ -17,7 +17,6 @@ class ListWatch {
   ListWatch& operator=(const ListWatch&) = delete;
 
   int ModelChanges() const;
-  int CurrentMoves() const;
 
  private:
   struct Counts;

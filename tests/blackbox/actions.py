@@ -1,6 +1,8 @@
 """What a user does to the main dialog, built from real input (xinput) and what the accessibility bus shows (velmora)."""
 import time
 
+import pyatspi
+
 from velmora import centre, extents
 from xinput import BUTTON_MIDDLE, wait_until
 
@@ -138,7 +140,7 @@ class User:
         return self.wait(self.program.popup_menu, what="the window's menu")
 
     def menu_items(self, menu):
-        return [item for item in menu if item.getRoleName() in ("menu item", "separator")]
+        return [item for item in menu if item.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_SEPARATOR)]
 
     def calculate(self):
         self.click(self.program.button("Calculate"))

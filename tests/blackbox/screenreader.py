@@ -12,8 +12,10 @@ from xinput import wait_until
 HERE = os.path.dirname(os.path.abspath(__file__))
 LOG_DIR = os.environ.get("VELMORA_BLACKBOX_LOGS", "/tmp/velmora-blackbox")
 
-# "15:33:05.331476 - SPEECH OUTPUT: 'Velmora dialog.'{'established': False}"; key echoes end in a blank.
+# "15:33:05.331476 - SPEECH OUTPUT: 'Velmora dialog.'{'established': False}". What Orca speaks may end in a
+# blank ("Required HDD Size: "), so a key's echo is told by the line Orca writes just before it, in 43 and 48 alike.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
+KEY_ECHO = "DEFAULT: Presenting keyboard event"
 
 
 class Desktop:
@@ -74,26 +76,40 @@ class ScreenReader:
                                         stderr=subprocess.STDOUT, start_new_session=True)
         self.wait_spoken(lambda text: text == "Screen reader on.", since=0, timeout=30, what="Orca to start")
 
-    def spoken(self):
-        """Everything Orca has spoken so far, an utterance a line."""
+    def utterances(self):
+        """Everything Orca has spoken so far, in order: (text, whether it echoed a key)."""
+        found, echo = [], False
         try:
             with open(self.debug_path, encoding="utf-8", errors="replace") as f:
-                return [m.group(1) for m in map(SPOKEN.search, f) if m]
+                for line in f:
+                    if KEY_ECHO in line:
+                        echo = True
+                        continue
+                    match = SPOKEN.search(line)
+                    if match:
+                        found.append((match.group(1), echo))
+                        echo = False
         except FileNotFoundError:
-            return []
+            pass
+        return found
+
+    def spoken(self):
+        """Everything Orca has spoken so far, an utterance a line, key echoes included."""
+        return [text for text, _ in self.utterances()]
 
     def mark(self):
         return len(self.spoken())
 
     def wait_spoken(self, matches, since, timeout=10, what=None):
-        """Waits for an utterance after `since` that matches (a text it contains, or a test); gives its number."""
+        """Waits for an utterance after `since`, not a key's echo, that matches (a text it contains, or a test);
+        gives the number of the one after it."""
         test = matches if callable(matches) else (lambda text: matches in text)
 
         def found():
             if self.process.poll() is not None:
                 raise RuntimeError("Orca ended with status %s" % self.process.returncode)
-            for number, text in enumerate(self.spoken()[since:], since):
-                if test(text):
+            for number, (text, echo) in enumerate(self.utterances()[since:], since):
+                if not echo and test(text):
                     return number + 1
             return None
 
@@ -102,9 +118,13 @@ class ScreenReader:
         except TimeoutError as error:
             raise TimeoutError("%s; Orca spoke since: %r" % (error, self.spoken()[since:])) from None
 
+    def replies(self, since):
+        """What Orca spoke after `since`, an utterance each, key echoes left out."""
+        return [text for text, echo in self.utterances()[since:] if not echo]
+
     def said(self, since):
         """What Orca spoke after `since`, the utterances joined, key echoes left out."""
-        return " ".join(text for text in self.spoken()[since:] if not text.endswith(" "))
+        return " ".join(self.replies(since))
 
     def close(self):
         if self.process.poll() is None:

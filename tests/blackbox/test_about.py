@@ -14,7 +14,7 @@ ABOUT_ITEM = "Velmora 정보(A)..."
 def close_about(user, way):
     about = user.program.wait_window(ABOUT_TITLE)
     if way == "button":
-        user.click([c for c in about if c.getRoleName() == "push button" and c.name == "확인"][0])
+        user.click([c for c in about if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "확인"][0])
     else:
         user.xi.key("Escape")
     user.program.wait_window_gone(ABOUT_TITLE)
@@ -68,7 +68,7 @@ def test_window_menu_holds_move_and_close_then_the_about_item(start, xi):
     program = start()
     user = User(program, xi)
     menu = user.open_background_menu()
-    names = [item.name if item.getRoleName() == "menu item" else "-" for item in user.menu_items(menu)]
+    names = [item.name if item.getRole() == pyatspi.ROLE_MENU_ITEM else "-" for item in user.menu_items(menu)]
     assert [n.split("\t")[0] for n in names] == ["Move", "Close", "-", ABOUT_ITEM]
     xi.key("Escape")
     user.wait(lambda: program.popup_menu() is None, what="the menu to close")

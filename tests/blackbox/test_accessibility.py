@@ -10,26 +10,29 @@ from velmora import PopupWatch, descendants, is_result, labelled_by
 
 pytestmark = pytest.mark.accessibility
 
-ROW_CONTROLS = [("check box", "in use"), ("slider", "frame rate"), ("text", "frame rate"), ("combo box", "quality"),
-                ("combo box", "resolution"), ("combo box", "recording hours")]
-PANEL_CONTROLS = [("radio button", "NTSC"), ("radio button", "PAL"), ("radio button", "Rec Time Calculate"),
-                  ("radio button", "Hdd Size Calculate"), ("text", "HDD Size :"), ("text", "Month(s)"),
-                  ("text", "Day(s)"), ("push button", "Calculate"), ("push button", "OK")]
+# Roles by their constants: at-spi2-core 2.56 renamed some ("push button" became "button").
+ROW_CONTROLS = [(pyatspi.ROLE_CHECK_BOX, "in use"), (pyatspi.ROLE_SLIDER, "frame rate"),
+                (pyatspi.ROLE_TEXT, "frame rate"), (pyatspi.ROLE_COMBO_BOX, "quality"),
+                (pyatspi.ROLE_COMBO_BOX, "resolution"), (pyatspi.ROLE_COMBO_BOX, "recording hours")]
+PANEL_CONTROLS = [(pyatspi.ROLE_RADIO_BUTTON, "NTSC"), (pyatspi.ROLE_RADIO_BUTTON, "PAL"),
+                  (pyatspi.ROLE_RADIO_BUTTON, "Rec Time Calculate"), (pyatspi.ROLE_RADIO_BUTTON, "Hdd Size Calculate"),
+                  (pyatspi.ROLE_TEXT, "HDD Size :"), (pyatspi.ROLE_TEXT, "Month(s)"), (pyatspi.ROLE_TEXT, "Day(s)"),
+                  (pyatspi.ROLE_PUSH_BUTTON, "Calculate"), (pyatspi.ROLE_PUSH_BUTTON, "OK")]
 
 
 def expected_controls():
     expected = list(PANEL_CONTROLS)
     for row in ["All"] + ["Camera %d" % n for n in range(1, 17)]:
         for role, column in ROW_CONTROLS:
-            if not (row == "All" and role == "check box"):
+            if not (row == "All" and role == pyatspi.ROLE_CHECK_BOX):
                 expected.append((role, "%s %s" % (row, column)))
     return expected
 
 
 def test_every_control_has_a_name_of_its_own_and_its_role(start):
     program = start()
-    found = [(child.getRoleName(), child.name) for child in descendants(program.window)
-             if child.getRoleName() in {"check box", "slider", "text", "combo box", "radio button", "push button"}
+    found = [(child.getRole(), child.name) for child in descendants(program.window)
+             if child.getRole() in {r for r, _ in ROW_CONTROLS + PANEL_CONTROLS}
              and not is_result(child)]
     expected = expected_controls()
     assert len(expected) == 110
@@ -48,8 +51,8 @@ def test_results_are_read_only_texts_labelled_by_their_captions(start):
 
 def test_the_window_is_a_dialog_and_its_groups_hold_their_controls(start):
     program = start()
-    assert program.window.getRoleName() == "dialog"
-    groups = {child.name: child for child in descendants(program.window) if child.getRoleName() == "panel"}
+    assert program.window.getRole() == pyatspi.ROLE_DIALOG
+    groups = {child.name: child for child in descendants(program.window) if child.getRole() == pyatspi.ROLE_PANEL}
     assert sorted(groups) == ["Calculate", "Camera Setting", "Option", "Result", "Video Format"]
     assert [c.name for c in groups["Video Format"]] == ["NTSC", "PAL"]
     assert groups["Option"].parent.name == "Calculate"
@@ -66,7 +69,7 @@ class EventCounter:
 
     def _on_event(self, event):
         try:
-            self.events.append((event.type, event.source.getRoleName(), event.source.name))
+            self.events.append((event.type, event.source.getRole(), event.source.name))
         except Exception:  # the source went before its event was read
             self.events.append((event.type, "?", "?"))
 
@@ -100,5 +103,5 @@ def test_the_switch_of_the_video_standard_sends_a_bounded_number_of_events(start
         counter.settle()
     finally:
         counter.close()
-    assert [e for e in counter.events if e[1] == "list item"] == []
+    assert [e for e in counter.events if e[1] == pyatspi.ROLE_LIST_ITEM] == []
     assert len(counter.events) <= 2 * 18 + 8, counter.events

@@ -53,7 +53,7 @@ class Keys:
                 return
             mark = self.reader.mark()
             self.xi.key("Tab", modifiers)
-            self.reader.wait_spoken(lambda text: not text.endswith(" "), since=mark, what="the next Tab stop")
+            self.reader.wait_spoken(lambda text: True, since=mark, what="the next Tab stop")
         raise AssertionError("Tab never reached %s" % node.name)
 
 
@@ -64,6 +64,9 @@ def tab_stops():
         stops += ["%s %s" % (row, column) for column in COLUMNS]
     stops += ["Camera %d in use" % n for n in range(1, 17)]
     return stops + ["HDD Size :", "Month(s)", "Day(s)", "Calculate"]
+
+
+RESULT_CAPTIONS = ["Recording Size per Day :", "Available Rec. Time :", "Required HDD Size:"]
 
 
 def test_the_window_is_announced_as_a_dialog_and_its_title_read(heard):
@@ -88,26 +91,84 @@ def test_every_tab_stop_is_named_and_the_groups_are_said(heard):
     assert "GByte" in " ".join(heard_at[-4:])
 
 
-def test_the_results_are_spoken_after_enter_each_with_its_caption(heard):
-    program, reader, keys = heard
+# The mode, the key that chooses it from Rec Time Calculate and what Orca then says, and what is typed.
+MODES = {"recording time": ("Rec Time Calculate", "space", "selected", {"HDD Size :": "500"}),
+         "required size": ("Hdd Size Calculate", "Down", "Hdd Size Calculate", {"Month(s)": "1", "Day(s)": "18"})}
+
+
+def fill_in(program, keys, mode):
+    """Chooses the mode and types its inputs from the keyboard; gives what Calculate will write, (caption,
+    result) for each result, as the model computes it."""
+    radio, key, reply, inputs = MODES[mode]
     keys.press("Tab", "Rec Time Calculate")
-    keys.press("space", "selected")
-    disk = program.edit("HDD Size :")
-    keys.move_focus_to(disk, modifiers=("shift",))
-    keys.xi.type("500")
-    wait_until(lambda: program.text(disk) == "500", 5, what="500 in HDD Size :")
-    program_state = program.snapshot()
+    keys.press(key, reply)
+    wait_until(lambda: has_state(program.radio(radio), pyatspi.STATE_CHECKED), 5, what="%s chosen" % radio)
+    for field, typed in inputs.items():
+        edit = program.edit(field)
+        keys.move_focus_to(edit, modifiers=("shift",))
+        keys.xi.type(typed)
+        wait_until(lambda: program.text(edit) == typed, 5, what="%s in %s" % (typed, field))
     oracle = Oracle()
     try:
-        per_day, rec_time, _ = oracle.ask(program_state)["results"]
+        results = oracle.ask(program.snapshot())["results"]
     finally:
         oracle.close()
-    expected = "Recording Size per Day : %s. Available Rec. Time : %s" % (per_day, rec_time.strip())
-    said = keys.press("Return", expected)
-    assert expected in said
+    return [(caption, result.strip()) for caption, result in zip(RESULT_CAPTIONS, results)]
+
+
+@pytest.mark.parametrize("mode", MODES)
+def test_the_results_are_spoken_after_enter_each_with_its_caption(heard, mode):
+    """The announcement holds the results written, each after its caption, and no caption whose result is empty:
+    one of the three stays empty in either mode."""
+    program, reader, keys = heard
+    written = fill_in(program, keys, mode)
+    assert sum(1 for _, result in written if result) == 2, written
+    expected = ". ".join("%s %s" % (caption, result) for caption, result in written if result)
+    mark = reader.mark()
+    keys.xi.key("Return")
+    reader.wait_spoken("Recording Size per Day", since=mark, what="the results after Return")
+    # The utterance itself, whole: an empty result's caption after the last result would end it in a blank.
+    announced = [text for text in reader.replies(mark) if text.startswith("Recording Size per Day")]
+    assert [text.rstrip(".") for text in announced] == [expected]
     # The results are texts a screen reader finds by their captions, without moving the focus there.
-    assert program.result("Recording Size per Day :") == per_day
-    assert has_state(program.edit("HDD Size :"), pyatspi.STATE_FOCUSED)
+    for caption, result in written:
+        assert program.result(caption).strip() == result
+    assert has_state(program.edit(list(MODES[mode][3])[-1]), pyatspi.STATE_FOCUSED)
+
+
+def review_lines(reader, xi, limit=80):
+    """Orca's flat review of the window, line by line from the focus's line down (keypad 8, then keypad 9), until
+    a line brings no reply: past the last line Orca says nothing."""
+    lines = []
+    for key in ["KP_8"] + ["KP_9"] * limit:
+        mark = reader.mark()
+        xi.key(key)
+        try:
+            reader.wait_spoken(lambda text: True, since=mark, timeout=3, what="the next line")
+        except TimeoutError:
+            return lines
+        lines.append(" ".join(reader.replies(mark)))
+    raise AssertionError("flat review went on past %d lines: %r" % (limit, lines[-5:]))
+
+
+def test_flat_review_reads_the_results_and_the_lists_entries(heard):
+    """Flat review places each object's text by where its characters lie on the screen; a text whose characters
+    lie nowhere is read by its role, "text", and a list with no placed text by its name alone."""
+    program, reader, keys = heard
+    written = fill_in(program, keys, "recording time")
+    keys.press("Return", "Recording Size per Day")
+    lines = review_lines(reader, keys.xi)
+    for caption, result in written:
+        captions = [i for i, line in enumerate(lines) if caption in line]
+        assert captions, (caption, lines)
+        if result:
+            # Below its caption, as the dialog shows it.
+            assert [i for i, line in enumerate(lines) if result in line and i > captions[0]], (result, lines)
+    assert lines.count("text") == sum(1 for _, result in written if not result), lines
+    for row in (1, 16):
+        entries = [program.shown_entry(program.combo(row, column)) for column in COLUMNS[2:]]
+        line = [line for line in lines if "Camera %d slider" % row in line]
+        assert len(line) == 1 and " ".join(entries) in line[0], (entries, line)
 
 
 def test_the_about_box_is_read_with_its_version_line(heard):
@@ -118,19 +179,29 @@ def test_the_about_box_is_read_with_its_version_line(heard):
     keys.press("Escape", "NTSC")
 
 
-def test_a_closed_lists_new_entry_is_spoken_and_is_its_value(heard):
+@pytest.mark.parametrize("row", [1, 0], ids=["Camera 1", "All"])
+def test_a_closed_lists_new_entry_is_spoken_and_the_list_keeps_its_name(heard, row):
     program, reader, keys = heard
-    keys.move_focus_to(program.combo(0, "quality"))
-    assert keys.press("Down", "Highest")
-    assert keys.press("Down", "High")
-    # Where-am-I reads the entry as the list's value. Orca speaks the list's name and the value as two utterances:
+    combo = program.combo(row, "quality")
+    name = "%s quality" % ("All" if row == 0 else "Camera %d" % row)
+    keys.move_focus_to(combo)
+    for _ in range(2):
+        before = program.shown_entry(combo)
+        mark = reader.mark()
+        keys.xi.key("Down")
+        wait_until(lambda: program.shown_entry(combo) != before, 5, what="the entry after %r" % before)
+        entry = program.shown_entry(combo)
+        # The entry alone ("High" is not "Highest"), not the focus's "Highest." read late.
+        reader.wait_spoken(lambda text: text == entry, since=mark, what="%r after Down" % entry)
+    assert combo.name == name
+    # Where-am-I reads the list by its own name, then the entry as its value. Orca speaks them as two utterances:
     # what it said is read once the one after the name has come too, not as soon as the name has.
     mark = reader.mark()
-    keys.press("KP_Enter", "All quality combo box")
-    named = reader.wait_spoken("All quality combo box", since=mark)
-    reader.wait_spoken(lambda text: not text.endswith(" "), since=named, what="what Orca says after the list's name")
+    keys.xi.key("KP_Enter")
+    named = reader.wait_spoken(name + " combo box", since=mark)
+    reader.wait_spoken(lambda text: True, since=named, what="what Orca says after the list's name")
     said = reader.said(mark)
-    assert "High" in said.replace("All quality combo box", "")
+    assert entry in said.replace(name + " combo box", "")
 
 
 def test_the_focus_is_announced_again_after_the_window_menu_and_a_message_box(heard):

@@ -49,13 +49,13 @@ def descendants(node):
         if child is None:
             continue
         yield child
-        if child.getRoleName() != "combo box":
+        if child.getRole() != pyatspi.ROLE_COMBO_BOX:
             yield from descendants(child)
 
 
 def is_result(node):
     """A result text: read-only, labelled by its caption."""
-    return node.getRoleName() == "text" and has_state(node, pyatspi.STATE_READ_ONLY) and labelled_by(node)
+    return node.getRole() == pyatspi.ROLE_TEXT and has_state(node, pyatspi.STATE_READ_ONLY) and labelled_by(node)
 
 
 class PopupWatch:
@@ -70,7 +70,7 @@ class PopupWatch:
 
     def _on_showing(self, event):
         try:
-            if event.source.getRoleName() == "popup menu":
+            if event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
                 self.menus = [m for m in self.menus if m != event.source]
                 if event.detail1:
                     self.menus.append(event.source)
@@ -79,7 +79,7 @@ class PopupWatch:
 
     def _on_focused(self, event):
         try:
-            if event.detail1 and event.source.getRoleName() == "menu item":
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_MENU_ITEM:
                 self.focused.append(event.source.name)
         except Exception:
             pass
@@ -130,12 +130,12 @@ class Velmora:
         self.window = wait_until(self._main_dialog, 10 * self.scale, what="the main dialog")
         self.controls = {}
         for child in descendants(self.window):
-            self.controls.setdefault((child.getRoleName(), child.name), child)
+            self.controls.setdefault((child.getRole(), child.name), child)
         self.results = {labelled_by(node): node for node in descendants(self.window) if is_result(node)}
 
     def _main_dialog(self):
         """The main dialog once its controls are all there."""
-        window = self.top_level("Velmora", role="dialog")
+        window = self.top_level("Velmora", role=pyatspi.ROLE_DIALOG)
         return window if window is not None and sum(1 for _ in descendants(window)) >= 150 else None
 
     def _find_app(self):
@@ -160,7 +160,7 @@ class Velmora:
     def top_level(self, name=None, role=None):
         for window in self.top_levels():
             try:
-                if (name is None or window.name == name) and (role is None or window.getRoleName() == role) \
+                if (name is None or window.name == name) and (role is None or window.getRole() == role) \
                         and has_state(window, pyatspi.STATE_SHOWING):
                     return window
             except Exception:
@@ -179,11 +179,12 @@ class Velmora:
         """The open message box, if any: its text and its OK button."""
         for window in self.top_levels():
             try:
-                if window.getRoleName() == "alert" and has_state(window, pyatspi.STATE_SHOWING):
-                    texts = [c.name for c in window if c.getRoleName() == "label" and c.name]
+                if window.getRole() == pyatspi.ROLE_ALERT and has_state(window, pyatspi.STATE_SHOWING):
+                    texts = [c.name for c in window if c.getRole() == pyatspi.ROLE_LABEL and c.name]
                     # The buttons sit in a button box of their own.
-                    buttons = [c for c in window if c.getRoleName() == "push button"] + \
-                        [b for c in window if c.getRoleName() == "panel" for b in c if b.getRoleName() == "push button"]
+                    buttons = [c for c in window if c.getRole() == pyatspi.ROLE_PUSH_BUTTON] + \
+                        [b for c in window if c.getRole() == pyatspi.ROLE_PANEL
+                         for b in c if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
                     if buttons:
                         return {"window": window, "caption": window.name, "texts": texts, "buttons": buttons}
             except Exception:
@@ -202,25 +203,25 @@ class Velmora:
             raise KeyError("no %s named %r in the main dialog" % (role, name)) from None
 
     def use_box(self, row):
-        return self.control("check box", "Camera %d in use" % row)
+        return self.control(pyatspi.ROLE_CHECK_BOX, "Camera %d in use" % row)
 
     def slider(self, row):
-        return self.control("slider", "%s frame rate" % row_name(row))
+        return self.control(pyatspi.ROLE_SLIDER, "%s frame rate" % row_name(row))
 
     def frame_edit(self, row):
-        return self.control("text", "%s frame rate" % row_name(row))
+        return self.control(pyatspi.ROLE_TEXT, "%s frame rate" % row_name(row))
 
     def combo(self, row, column):
-        return self.control("combo box", "%s %s" % (row_name(row), column))
+        return self.control(pyatspi.ROLE_COMBO_BOX, "%s %s" % (row_name(row), column))
 
     def radio(self, name):
-        return self.control("radio button", name)
+        return self.control(pyatspi.ROLE_RADIO_BUTTON, name)
 
     def button(self, name):
-        return self.control("push button", name)
+        return self.control(pyatspi.ROLE_PUSH_BUTTON, name)
 
     def edit(self, name):
-        return self.control("text", name)
+        return self.control(pyatspi.ROLE_TEXT, name)
 
     @staticmethod
     def value(node):

@@ -9,6 +9,7 @@
 #include "LayerTestFixture.h"
 #include "platform/testing/AccessibilityProbe.h"
 #include "platform/testing/DialogDriver.h"
+#include "platform/testing/TestSeams.h"
 
 namespace {
 
@@ -119,6 +120,39 @@ TEST_F(AccessibilityTest, OutputsAreReadOnlyTextsLabelledByTheirCaptions) {
   }
 }
 
+// A screen reader's review of the window (Orca's flat review) places each text by its characters' places and reads
+// a text whose characters lie nowhere by its role alone: each lies within its control, one after another on one
+// line, and is found again at its place.
+TEST_F(AccessibilityTest, ReadOnlyTextsPlaceEachCharacterWhereTheControlDrawsIt) {
+  dlg->GetDlgItem(IDC_NAMES_AREA)->SetWindowText("12.50 m2");
+  auto* mode = static_cast<CComboBox*>(dlg->GetDlgItem(IDC_NAMES_MODE_1));
+  for (const char* text : {"Fast", "Slow"}) mode->AddString(text);
+  ASSERT_TRUE(driver->SelectItem(IDC_NAMES_MODE_1, 1));
+  const struct {
+    int id;
+    std::size_t length;
+  } cases[] = {{IDC_NAMES_AREA, 8}, {IDC_NAMES_MODE_1, 4}};
+  for (const auto& c : cases) {
+    const platform::testing::TextPlaces places = platform::testing::DescribeTextPlaces(*dlg->GetDlgItem(c.id));
+    ASSERT_EQ(places.characters.size(), c.length) << c.id;
+    const platform::testing::ScreenBox& control = places.control;
+    int right = control.x;
+    for (std::size_t i = 0; i < places.characters.size(); ++i) {
+      const platform::testing::ScreenBox& box = places.characters[i];
+      EXPECT_GT(box.width, 0) << c.id << " " << i;
+      EXPECT_GT(box.height, 0) << c.id << " " << i;
+      EXPECT_GE(box.x, right) << c.id << " " << i;
+      EXPECT_LE(box.x + box.width, control.x + control.width) << c.id << " " << i;
+      EXPECT_GE(box.y, control.y) << c.id << " " << i;
+      EXPECT_LE(box.y + box.height, control.y + control.height) << c.id << " " << i;
+      EXPECT_EQ(box.y, places.characters[0].y) << c.id << " " << i;
+      EXPECT_EQ(places.offsetsAtCentres[i], static_cast<int>(i)) << c.id;
+      right = box.x + box.width;
+    }
+    EXPECT_EQ(places.offsetLeftOfControl, -1) << c.id;
+  }
+}
+
 TEST_F(AccessibilityTest, GroupBoxesHoldTheControlsInTheirFramesAndTheDialogTheRest) {
   const struct {
     int id;
@@ -163,6 +197,63 @@ TEST_F(AccessibilityTest, RadioButtonsReportTheirRoleAndTheProgramStillRulesThei
   dlg->GetDlgItem(IDC_NAMES_IMPERIAL)->SendMessage(BM_SETCHECK, BST_UNCHECKED);
   EXPECT_FALSE(driver->IsChecked(IDC_NAMES_METRIC));
   EXPECT_FALSE(driver->IsChecked(IDC_NAMES_IMPERIAL));
+}
+
+// Assistive technology reads a radio button's check and may toggle it, as Qt offers for a radio button of its own.
+TEST_F(AccessibilityTest, RadioButtonsAreCheckableAndToggleAsQtsOwnDo) {
+  const auto unchecked = Facts(IDC_NAMES_METRIC);
+  EXPECT_TRUE(unchecked.checkable);
+  EXPECT_FALSE(unchecked.checked);
+  ASSERT_FALSE(unchecked.actions.empty());
+  EXPECT_EQ(unchecked.actions.front(), "Toggle");
+  driver->Click(IDC_NAMES_METRIC);
+  EXPECT_TRUE(Facts(IDC_NAMES_METRIC).checked);
+  platform::testing::DoAccessibleAction(*dlg->GetDlgItem(IDC_NAMES_IMPERIAL), "Toggle");
+  EXPECT_TRUE(driver->IsChecked(IDC_NAMES_IMPERIAL));
+  EXPECT_TRUE(Facts(IDC_NAMES_IMPERIAL).checked);
+}
+
+// A screen reader's bridge asks for the interface of every event's object, also while the dialog is being built,
+// before its groups are worked out: each window still gets one interface, the one it keeps, never a second.
+TEST_F(AccessibilityTest, EachWindowGetsOneInterfaceFromTheFirstEventOn) {
+  const platform::testing::InterfaceCount count;
+  CLayerTestDlg other(IDD_NAMES);
+  ASSERT_TRUE(other.Create(IDD_NAMES));
+  EXPECT_EQ(count.Made(*other.GetDlgItem(IDC_NAMES_METRIC)), 1);  // its caption was set while it was built
+  const int ids[] = {IDC_NAMES_METRIC, IDC_NAMES_TOTAL_SLIDER, IDC_NAMES_TOTAL_EDIT, IDC_NAMES_TOTAL_MODE,
+                     IDC_NAMES_USE_1,  IDC_NAMES_AREA,         IDOK};
+  for (const int id : ids) {
+    platform::testing::DescribeAccessible(*other.GetDlgItem(id));
+    EXPECT_EQ(count.Made(*other.GetDlgItem(id)), 1) << id;
+  }
+  EXPECT_EQ(platform::testing::DescribeAccessible(*other.GetDlgItem(IDC_NAMES_METRIC)).parentName, "Units");
+  // The whole tree walked, the group boxes and statics too: still one each.
+  const std::vector<int> made = count.MadeForEveryWindow(other);
+  EXPECT_EQ(made, std::vector<int>(made.size(), 1));
+  EXPECT_GT(made.size(), std::size(ids));
+  other.DestroyWindow();
+}
+
+// A screen reader's review finds each character of an edit where it shows, also once a long text has scrolled.
+TEST_F(AccessibilityTest, AnEditsCharactersArePlacedWhereTheyShow) {
+  const struct {
+    const char* name;
+    int id;
+    const char* text;
+  } cases[] = {
+      {"a short text", IDC_NAMES_WIDTH, "42"},
+      {"a text longer than its edit, scrolled to its end", IDC_NAMES_TOTAL_EDIT, "12345678901234567890"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CWnd* edit = dlg->GetDlgItem(c.id);
+    edit->SetWindowText(c.text);  // the caret goes to the end, which the edit shows once it has painted
+    platform::testing::ProcessEvents();
+    const auto places = platform::testing::CharacterPlaces(*edit);
+    ASSERT_EQ(places.size(), std::string(c.text).size());
+    for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i].offsetAtQuarter, static_cast<int>(i)) << i;
+    EXPECT_TRUE(places.back().insideEdit);  // the caret's end of the text shows
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/rc/EmbeddedResources.h"
+#include "platform/rc/EmbeddedScriptReader.h"
 
 namespace platform {
 

@@ -170,6 +170,28 @@ TEST_F(ControlMessageTest, ComboMessagesInAHandlerAnswerAsAtOnceAndReachTheWidge
   EXPECT_EQ(watch.ModelChanges(), 1);  // the list replaced, not a change per entry
 }
 
+// A dropped list is the one the user is looking at: a handler's changes reach it as they come, entry by entry.
+TEST_F(ControlMessageTest, ADroppedListTakesAHandlersChangesAtOnce) {
+  dlg->m_cboList.ResetContent();
+  dlg->m_cboList.AddString("zero");  // an empty list does not drop
+  Send(IDC_LIST, CB_SHOWDROPDOWN, TRUE);
+  ASSERT_EQ(Send(IDC_LIST, CB_GETDROPPEDSTATE), TRUE);
+  std::vector<std::string> shownInHandler;
+  dlg->onApply = [&](CLayerTestDlg& d) {
+    d.m_cboList.AddString("first");
+    shownInHandler = driver->Items(IDC_LIST);
+    d.m_cboList.AddString("second");
+  };
+  const platform::testing::ListWatch watch(*dlg->GetDlgItem(IDC_LIST));
+  dlg->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDC_APPLY), static_cast<WORD>(BN_CLICKED)), 0);
+  dlg->log.clear();
+  EXPECT_EQ(shownInHandler, (std::vector<std::string>{"zero", "first"}));
+  EXPECT_EQ(watch.ModelChanges(), 2);
+  Send(IDC_LIST, CB_SHOWDROPDOWN, FALSE);
+  EXPECT_EQ(Send(IDC_LIST, CB_GETDROPPEDSTATE), FALSE);
+  EXPECT_EQ(driver->Items(IDC_LIST), (std::vector<std::string>{"zero", "first", "second"}));
+}
+
 TEST_F(ControlMessageTest, TrackbarRangeAndClampedPosition) {
   struct Case {
     int set;

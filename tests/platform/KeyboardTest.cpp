@@ -214,6 +214,27 @@ TEST_F(KeyboardTest, LimitTextStopsTypingAtTheLimit) {
   EXPECT_EQ(Handled(true).front(), "OnCommand 1030 768");
 }
 
+TEST_F(KeyboardTest, ALimitHoldsTypingAndLeavesTextSetByTheProgramWhole) {
+  struct Case {
+    const char* name;
+    int id;
+    UINT limitMessage;
+  };
+  const Case cases[] = {
+      {"edit", IDC_NUMBER, EM_LIMITTEXT},
+      {"combo box's field", IDC_EDITABLE, CB_LIMITTEXT},
+  };
+  for (const Case& c : cases) {
+    Open();
+    CWnd* control = dlg->GetDlgItem(c.id);
+    control->SendMessage(c.limitMessage, 3);
+    control->SetWindowText("12345");
+    EXPECT_EQ(driver->Text(c.id), "12345") << c.name;
+    ASSERT_TRUE(driver->TypeText(c.id, "67890")) << c.name;
+    EXPECT_EQ(driver->Text(c.id), "678") << c.name;
+  }
+}
+
 TEST_F(KeyboardTest, MnemonicOfAStaticMovesTheFocusToTheControlAfterIt) {
   Open();
   driver->PressKey(0, 'N', DialogDriver::kAlt);

@@ -6,7 +6,7 @@
 
 #include "MainDialogFixture.h"
 #include "TextFitChecks.h"
-#include "app/AboutDlg.h"
+#include "ui/AboutDlg.h"
 #include "platform/rc/EmbeddedResources.h"
 
 namespace {

@@ -1,65 +1,70 @@
 // The layer's accessibility factory: which interface describes each widget, and dialogs prepared for a listener.
 #include "platform/qt/accessible/Accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
 
 #include "platform/qt/ControlProc.h"
-#include "platform/qt/ControlWidgets.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
+#include "platform/qt/accessible/AccessibleButton.h"
 #include "platform/qt/accessible/AccessibleComboBox.h"
+#include "platform/qt/accessible/AccessibleEdit.h"
 #include "platform/qt/accessible/AccessibleNames.h"
 #include "platform/qt/accessible/AccessibleOutput.h"
+#include "platform/qt/accessible/AccessibleSlider.h"
+#include "platform/qt/accessible/AccessibleStatic.h"
 #include "platform/qt/accessible/AccessibleTree.h"
 #include "platform/qt/accessible/ProgramChange.h"
 
 namespace platform {
 namespace {
 
-// Which of a dialog's widgets the layer describes itself; Qt describes the rest.
-enum class Described { ByQt, Dialog, ComboBox, Output, Regrouped };
-
-Described DescriberOf(QWidget* widget) {
+// Every widget that stands for a window of the layer's dialogs gets the layer's interface from the start: it reads
+// the groups, names and labels whenever asked, so one made before the dialog is prepared stays right after.
+QAccessibleInterface* CreateLayerInterface(QWidget* widget) {
   const HWND__* window = OwnWindowOfWidget(widget);
-  // Until its dialog is prepared, Qt's own interface will do; preparing replaces it.
-  if (window == nullptr) return Described::ByQt;
-  if (window->kind == WindowKind::Dialog) return window->accessible ? Described::Dialog : Described::ByQt;
-  if (window->parent == nullptr || !window->parent->accessible) return Described::ByQt;
-  if (dynamic_cast<ComboBoxWidget*>(widget) != nullptr) return Described::ComboBox;
-  if (qobject_cast<QLabel*>(widget) != nullptr && IsOutput(*window)) return Described::Output;
-  if (window->group != nullptr || window->kind == WindowKind::GroupBox || window->heads != nullptr) {
-    return Described::Regrouped;
+  if (window == nullptr) return nullptr;
+  switch (window->kind) {
+    case WindowKind::Dialog:
+      return CreateAccessibleDialog(widget);
+    case WindowKind::PushButton:
+    case WindowKind::CheckBox:
+    case WindowKind::RadioButton:
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) return CreateAccessibleButton(button);
+      break;
+    case WindowKind::GroupBox:
+      if (auto* box = qobject_cast<QGroupBox*>(widget)) return CreateAccessibleGroupBox(box);
+      break;
+    case WindowKind::Edit:
+      if (auto* edit = qobject_cast<QLineEdit*>(widget)) return CreateAccessibleEdit(edit);
+      break;
+    case WindowKind::ComboBox:
+      if (auto* combo = qobject_cast<QComboBox*>(widget)) return CreateAccessibleComboBox(combo);
+      break;
+    case WindowKind::Trackbar:
+      if (auto* slider = qobject_cast<QSlider*>(widget)) return CreateAccessibleSlider(slider);
+      break;
+    case WindowKind::Static:
+    case WindowKind::Icon:
+      if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return IsOutput(*window) ? CreateAccessibleOutput(label) : CreateAccessibleStatic(label);
+      }
+      break;
+    case WindowKind::Other:
+      break;
   }
-  return Described::ByQt;
+  return CreateAccessibleClient(widget);
 }
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
-  if (MakingQtInterface()) return nullptr;
   if (!object->isWidgetType()) return CreateAccessibleAnnouncement(object);
-  auto* widget = static_cast<QWidget*>(object);
-  switch (DescriberOf(widget)) {
-    case Described::Dialog:
-      return CreateAccessibleDialog(widget);
-    case Described::ComboBox:
-      return CreateAccessibleComboBox(static_cast<QComboBox*>(widget));
-    case Described::Output:
-      return CreateAccessibleOutput(static_cast<QLabel*>(widget));
-    case Described::Regrouped:
-      return CreateRegroupedInterface(object);
-    case Described::ByQt:
-      break;
-  }
-  return nullptr;
-}
-
-void Refresh(QWidget* widget) {
-  if (widget == nullptr || DescriberOf(widget) == Described::ByQt) return;
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-  if (iface != nullptr && dynamic_cast<LayerInterface*>(iface) == nullptr) {
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-  }
+  return CreateLayerInterface(static_cast<QWidget*>(object));
 }
 
 // A static that labels a control becomes its buddy, which Qt reports as the label.
@@ -85,8 +90,6 @@ void PrepareAccessibility(HWND__& dialog) {
   GroupControls(dialog);
   NameControls(dialog, dialog.spokenHeaders);
   Relabel(dialog);
-  Refresh(dialog.widget.data());
-  for (const auto& control : dialog.children) Refresh(control->widget.data());
 }
 
 void PrepareAccessibilityIfListened(HWND__& dialog) {

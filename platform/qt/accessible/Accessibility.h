@@ -9,7 +9,7 @@ namespace platform {
 void InstallAccessibility();
 
 // Works out what assistive technology reads of the dialog (its groups, the controls' names, descriptions and
-// labels) and lets the layer's interfaces replace those Qt made before; once. Done at once for a dialog built while
+// labels), which the layer's interfaces then give; once. Done at once for a dialog built while
 // a screen reader listens, and for every dialog when one starts listening: nothing of it costs a program no one
 // listens to.
 void PrepareAccessibility(HWND__& dialog);

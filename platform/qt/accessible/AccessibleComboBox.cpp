@@ -2,8 +2,11 @@
 #include "platform/qt/accessible/AccessibleComboBox.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "platform/qt/accessible/ReadOnlyTextWidget.h"
 
@@ -74,6 +77,16 @@ class AccessibleComboBox : public ReadOnlyTextWidget {
   bool ShownSelected() const override {
     return !Combo()->isEditable() && Combo()->hasFocus() && !Combo()->view()->isVisible();
   }
+  // The style's field of the entry; the entry is drawn at its left, centred in height.
+  QRect TextArea() const override {
+    QStyleOptionComboBox option;
+    option.initFrom(Combo());
+    option.editable = Combo()->isEditable();
+    option.frame = Combo()->hasFrame();
+    option.subControls = QStyle::SC_All;
+    return Combo()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, Combo());
+  }
+  Qt::Alignment TextAlignment() const override { return Qt::AlignLeft | Qt::AlignVCenter; }
 
  private:
   QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
@@ -82,5 +95,16 @@ class AccessibleComboBox : public ReadOnlyTextWidget {
 }  // namespace
 
 QAccessibleInterface* CreateAccessibleComboBox(QComboBox* combo) { return new AccessibleComboBox(combo); }
+
+void TellPickedEntry(QComboBox& combo, int index) {
+  if (!QAccessible::isActive() || !combo.hasFocus() || combo.view()->isVisible()) return;
+  const QString entry = combo.itemText(index);
+  QAccessibleTextInsertEvent inserted(&combo, 0, entry);
+  QAccessible::updateAccessibility(&inserted);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QAccessibleAnnouncementEvent announced(&combo, entry);
+  QAccessible::updateAccessibility(&announced);
+#endif
+}
 
 }  // namespace platform

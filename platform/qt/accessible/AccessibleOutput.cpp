@@ -38,6 +38,14 @@ class AccessibleOutput : public ReadOnlyTextWidget {
     const HWND__* window = WindowOfWidget(widget());
     return window != nullptr ? ShownText(window->text, window->style) : QString();
   }
+  QRect TextArea() const override {
+    const int margin = Label()->margin();
+    return Label()->contentsRect().adjusted(margin, margin, -margin, -margin);
+  }
+  Qt::Alignment TextAlignment() const override { return Label()->alignment(); }
+
+ private:
+  QLabel* Label() const { return static_cast<QLabel*>(widget()); }
 };
 
 // Carries the announcements of one dialog: a notification that shows itself each time with a new message. It

@@ -1,16 +1,15 @@
-// The dialog and its group boxes as containers for assistive technology, and Qt's interfaces re-parented into them.
+// The dialog and its group boxes as containers for assistive technology, and the base of the controls placed in them.
 #include "platform/qt/accessible/AccessibleTree.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QWidget>
 
+#include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
 
 namespace platform {
 namespace {
-
-bool g_makingQtInterface = false;
 
 bool Holds(const HWND__& box, const HWND__& control) {
   return box.templateRect.contains(control.templateRect.center()) && box.templateRect != control.templateRect;
@@ -53,66 +52,32 @@ QAccessibleInterface* MemberAt(const QWidget* container, int x, int y) {
   return nullptr;
 }
 
-class AccessibleDialog : public QAccessibleWidget, public LayerInterface {
+// A container's children for assistive technology are its members, whichever widget their windows are children of.
+template <class Base>
+class MembersAsChildren : public Base {
  public:
-  explicit AccessibleDialog(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
-
-  int childCount() const override { return MemberCount(widget()); }
-  QAccessibleInterface* child(int index) const override { return Member(widget(), index); }
-  int indexOfChild(const QAccessibleInterface* child) const override { return IndexOfMember(widget(), child); }
-  QAccessibleInterface* childAt(int x, int y) const override { return MemberAt(widget(), x, y); }
+  using Base::Base;
+  int childCount() const override { return MemberCount(this->widget()); }
+  QAccessibleInterface* child(int index) const override { return Member(this->widget(), index); }
+  int indexOfChild(const QAccessibleInterface* child) const override { return IndexOfMember(this->widget(), child); }
+  QAccessibleInterface* childAt(int x, int y) const override { return MemberAt(this->widget(), x, y); }
 };
 
-// Qt's own interface of a control, moved into the control's group; a group box also holds what it frames.
-class RegroupedInterface : public QAccessibleInterface, public LayerInterface {
+class AccessibleDialog : public MembersAsChildren<QAccessibleWidget> {
  public:
-  explicit RegroupedInterface(QAccessibleInterface* qt) : m_qt(qt) {}
+  explicit AccessibleDialog(QWidget* dialog) : MembersAsChildren(dialog, QAccessible::Dialog) {}
+};
 
-  QAccessibleInterface* parent() const override { return AccessibleParentOf(Widget()); }
-  int childCount() const override { return IsGroupBox() ? MemberCount(Widget()) : m_qt->childCount(); }
-  QAccessibleInterface* child(int index) const override {
-    return IsGroupBox() ? Member(Widget(), index) : m_qt->child(index);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return IsGroupBox() ? IndexOfMember(Widget(), child) : m_qt->indexOfChild(child);
-  }
-  QAccessibleInterface* childAt(int x, int y) const override {
-    return IsGroupBox() ? MemberAt(Widget(), x, y) : m_qt->childAt(x, y);
-  }
+class AccessibleGroupBox : public MembersAsChildren<AccessibleControl> {
+ public:
+  explicit AccessibleGroupBox(QGroupBox* box) : MembersAsChildren(box, QAccessible::Grouping) {}
 
-  // The rest is Qt's. Qt's interface lives as long as this one: both go when the widget goes.
-  bool isValid() const override { return m_qt->isValid(); }
-  QObject* object() const override { return m_qt->object(); }
-  QWindow* window() const override { return m_qt->window(); }
-  // A column's header labels the column, which a screen reader then does not read as loose text of the dialog;
-  // the controls keep the names they were given.
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
-    auto relations = m_qt->relations(match);
-    const HWND__* window = OwnWindowOfWidget(Widget());
-    if (window != nullptr && window->heads != nullptr && (match & QAccessible::Labelled) != 0) {
-      if (QAccessibleInterface* column = InterfaceOf(Live(window->heads)))
-        relations.append({column, QAccessible::Labelled});
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return StripMnemonics(static_cast<QGroupBox*>(widget())->title());
     }
-    return relations;
+    return AccessibleControl::text(kind);
   }
-  QAccessibleInterface* focusChild() const override { return m_qt->focusChild(); }
-  QString text(QAccessible::Text t) const override { return m_qt->text(t); }
-  void setText(QAccessible::Text t, const QString& text) override { m_qt->setText(t, text); }
-  QRect rect() const override { return m_qt->rect(); }
-  QAccessible::Role role() const override { return m_qt->role(); }
-  QAccessible::State state() const override { return m_qt->state(); }
-  QColor foregroundColor() const override { return m_qt->foregroundColor(); }
-  QColor backgroundColor() const override { return m_qt->backgroundColor(); }
-  void* interface_cast(QAccessible::InterfaceType type) override { return m_qt->interface_cast(type); }
-
- private:
-  QWidget* Widget() const { return qobject_cast<QWidget*>(m_qt->object()); }
-  bool IsGroupBox() const {
-    const HWND__* window = OwnWindowOfWidget(Widget());
-    return window != nullptr && window->kind == WindowKind::GroupBox;
-  }
-
-  QAccessibleInterface* m_qt;
 };
 
 }  // namespace
@@ -149,15 +114,22 @@ QAccessibleInterface* AccessibleParentOf(const QWidget* control) {
 
 QAccessibleInterface* CreateAccessibleDialog(QWidget* dialog) { return new AccessibleDialog(dialog); }
 
-QAccessibleInterface* CreateRegroupedInterface(QObject* control) {
-  // Qt's interface is made and cached for the widget first; the one made here is cached after it, which Qt's
-  // cache then finds first for the widget (its entries for one object are kept newest first).
-  g_makingQtInterface = true;
-  QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(control);
-  g_makingQtInterface = false;
-  return qt != nullptr ? new RegroupedInterface(qt) : nullptr;
+// A column's header labels the column, which a screen reader then does not read as loose text of the dialog; the
+// controls keep the names they were given.
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleControl::relations(
+    QAccessible::Relation match) const {
+  auto relations = QAccessibleWidget::relations(match);
+  const HWND__* window = OwnWindowOfWidget(widget());
+  if (window != nullptr && window->heads != nullptr && (match & QAccessible::Labelled) != 0) {
+    if (QAccessibleInterface* column = InterfaceOf(Live(window->heads))) relations.append({column, QAccessible::Labelled});
+  }
+  return relations;
 }
 
-bool MakingQtInterface() { return g_makingQtInterface; }
+QAccessibleInterface* CreateAccessibleGroupBox(QGroupBox* box) { return new AccessibleGroupBox(box); }
+
+QAccessibleInterface* CreateAccessibleClient(QWidget* control) {
+  return new AccessibleControl(control, QAccessible::Client);
+}
 
 }  // namespace platform

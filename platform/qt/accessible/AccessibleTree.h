@@ -1,21 +1,14 @@
-// The dialog and its group boxes as containers for assistive technology, and Qt's interfaces re-parented into them.
+// The dialog and its group boxes as containers for assistive technology, and the base of the controls placed in them.
 #pragma once
 
+#include <QAccessibleWidget>
 #include <vector>
 
 #include "platform/WinTypes.h"
 
-class QAccessibleInterface;
-class QObject;
-class QWidget;
+class QGroupBox;
 
 namespace platform {
-
-// Marks the interfaces the layer makes, as against the ones Qt makes for the same widgets.
-class LayerInterface {
- public:
-  virtual ~LayerInterface() = default;
-};
 
 // Gives each control of the dialog its group: the innermost group box whose frame holds the control's centre.
 // The windows stay children of the dialog; only assistive technology sees the groups. Run once the controls exist.
@@ -27,14 +20,22 @@ std::vector<HWND__*> GroupMembers(const HWND__& container);
 // A control's parent for assistive technology: its group box, else its dialog.
 QAccessibleInterface* AccessibleParentOf(const QWidget* control);
 
+// The interface of a dialog's control as the layer describes it: Qt's public widget interface, placed in the
+// control's group, and for the static that heads a grid column, labelling that column.
+class AccessibleControl : public QAccessibleWidget {
+ public:
+  AccessibleControl(QWidget* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+  QAccessibleInterface* parent() const override { return AccessibleParentOf(widget()); }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
+};
+
 // The interface of a dialog: a dialog to assistive technology, holding its ungrouped controls and its groups.
 QAccessibleInterface* CreateAccessibleDialog(QWidget* dialog);
 
-// The interface of a control that Qt describes well but places under the dialog: Qt's own one, answering with the
-// control's group as its parent and, for a group box, the controls it frames as its children. Null where Qt has none.
-QAccessibleInterface* CreateRegroupedInterface(QObject* control);
+// The interface of a group box: a grouping named by its title, holding the controls its frame holds.
+QAccessibleInterface* CreateAccessibleGroupBox(QGroupBox* box);
 
-// True while CreateRegroupedInterface asks Qt for its own interface: the layer's factory must stay out of it.
-bool MakingQtInterface();
+// The interface of a control of no kind of its own: a plain client area in its group.
+QAccessibleInterface* CreateAccessibleClient(QWidget* control);
 
 }  // namespace platform

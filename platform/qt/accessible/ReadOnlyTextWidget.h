@@ -10,7 +10,7 @@
 namespace platform {
 
 // The interface of a layer's control whose shown string is its text: a combo box's entry, an output's result.
-class ReadOnlyTextWidget : public QAccessibleWidget, public QAccessibleTextInterface, public LayerInterface {
+class ReadOnlyTextWidget : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -35,8 +35,9 @@ class ReadOnlyTextWidget : public QAccessibleWidget, public QAccessibleTextInter
     return startOffset < 0 || startOffset >= endOffset ? QString() : shown.mid(startOffset, endOffset - startOffset);
   }
   int characterCount() const override { return static_cast<int>(Shown().size()); }
-  QRect characterRect(int) const override { return QRect(); }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
+  // On the screen as the widget draws the string: one line in its font, placed in its text area.
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
   void scrollToSubstring(int, int) override {}
   QString attributes(int, int* startOffset, int* endOffset) const override {
     *startOffset = 0;
@@ -49,6 +50,13 @@ class ReadOnlyTextWidget : public QAccessibleWidget, public QAccessibleTextInter
   ReadOnlyTextWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
   virtual QString Shown() const = 0;
   virtual bool ShownSelected() const { return false; }
+  // Where, in the widget, the string is drawn, and how it is aligned there.
+  virtual QRect TextArea() const = 0;
+  virtual Qt::Alignment TextAlignment() const = 0;
+
+ private:
+  // The drawn line of the string, in the widget's coordinates.
+  QRect LineRect(const QString& shown) const;
 };
 
 }  // namespace platform

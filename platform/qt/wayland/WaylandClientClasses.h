@@ -1,7 +1,16 @@
-// The classes of Qt's Wayland client library that a window-decoration plugin derives from and calls, declared as
-// Qt 6.4 declares them in its private headers (Debian ships no package of those). The virtual functions stand in
-// the library's order, which calls them by place; only what the layer's decoration uses is declared.
+// The classes of Qt's Wayland client library that a window-decoration plugin derives from and calls: Qt's private
+// headers where the build has them, else declared here as Qt 6.4.2 declares them (Debian 12 ships no package of
+// those headers). The declared virtual functions stand in the library's order, which calls them by place; only what
+// the layer's decoration uses is declared, and the build uses them on no other Qt.
 #pragma once
+
+#if VELMORA_QT_PRIVATE_HEADERS
+
+#include <QtWaylandClient/private/qwaylandabstractdecoration_p.h>
+#include <QtWaylandClient/private/qwaylanddecorationplugin_p.h>
+#include <QtWaylandClient/private/qwaylandwindow_p.h>
+
+#else
 
 #include <QEventPoint>
 #include <QMargins>
@@ -68,3 +77,5 @@ class QWaylandDecorationPlugin : public QObject {
 };
 
 }  // namespace QtWaylandClient
+
+#endif

@@ -1,5 +1,5 @@
 // The About box, built from its template; it closes through the base OK and Cancel.
-#include "app/AboutDlg.h"
+#include "ui/AboutDlg.h"
 
 #include "ui/resource.h"
 

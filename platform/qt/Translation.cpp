@@ -1,0 +1,132 @@
+// Translators for the user's language; the program's texts keyed by their original, so a missing entry shows it.
+#include "platform/qt/Translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStringList>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+#include "platform/ProgramInfo.h"
+#include "platform/port/Translation.h"
+#include "platform/rc/TextParagraphs.h"
+
+namespace platform {
+namespace {
+
+// A function's static, so that a test may set it from its own static initialisation.
+QString& Folder() {
+  static QString folder;
+  return folder;
+}
+QTranslator* g_program = nullptr;  // owned by the application object
+QStringList g_contexts;
+
+QString InstalledFolder() {
+  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/velmora/translations"));
+}
+
+// A translator of the application object's, installed if its catalogue for the user's language exists.
+QTranslator* Install(const QString& name, const QString& folder) {
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  if (!translator->load(QLocale(), name, QStringLiteral("_"), folder)) return nullptr;
+  QCoreApplication::installTranslator(translator.get());
+  return translator.release();
+}
+
+// The conversions of a printf format in order, so that a translation passes the same arguments the same way.
+QStringList Conversions(const QString& format) {
+  QStringList found;
+  for (qsizetype i = 0; i < format.size(); ++i) {
+    if (format[i] != QLatin1Char('%')) continue;
+    qsizetype end = i + 1;
+    while (end < format.size() && QStringLiteral("-+ #0123456789.*hlLqjzt").contains(format[end])) ++end;
+    if (end < format.size() && format[end] != QLatin1Char('%')) found << format.mid(i, end - i + 1);
+    i = end;
+  }
+  return found;
+}
+
+}  // namespace
+
+void SetTranslationFolder(const QString& folder) { Folder() = folder; }
+
+void InstallTranslations() {
+  if (QCoreApplication::instance() == nullptr) return;
+  Install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  const ProgramInfo* info = RegisteredProgramInfo();
+  if (info == nullptr || info->catalogue.empty()) return;
+  const QString folder = Folder().isEmpty() ? InstalledFolder() : Folder();
+  g_program = Install(QString::fromUtf8(info->catalogue.data(), static_cast<qsizetype>(info->catalogue.size())),
+                      folder);
+  g_contexts = QString::fromUtf8(info->textContexts.data(), static_cast<qsizetype>(info->textContexts.size()))
+                   .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (g_program != nullptr) {
+    QObject::connect(g_program, &QObject::destroyed, [] { g_program = nullptr; });
+  }
+}
+
+QString TranslatedText(const QString& text) {
+  if (g_program == nullptr || text.isEmpty()) return text;
+  const QByteArray source = text.toUtf8();
+  for (const QString& context : g_contexts) {
+    const QString translation = g_program->translate(context.toUtf8().constData(), source.constData());
+    if (!translation.isEmpty()) return translation;
+  }
+  return text;
+}
+
+std::string TranslatedText(const std::string& text) {
+  if (g_program == nullptr) return text;
+  return TranslatedText(QString::fromStdString(text)).toStdString();
+}
+
+std::string TranslatedFormat(const char* format) {
+  if (g_program == nullptr || format == nullptr) return format != nullptr ? format : "";
+  const QString original = QString::fromUtf8(format);
+  const QString translation = TranslatedText(original);
+  return Conversions(translation) == Conversions(original) ? translation.toStdString() : std::string(format);
+}
+
+DialogTemplate TranslatedTemplate(const DialogTemplate& dialogTemplate) {
+  DialogTemplate translated = dialogTemplate;
+  if (g_program == nullptr) return translated;
+  translated.caption = TranslatedText(dialogTemplate.caption);
+  for (ControlTemplate& control : translated.controls) {
+    if (control.iconId == 0 && control.keyword != "ICON") control.text = TranslatedText(control.text);
+  }
+  return translated;
+}
+
+SpokenHeaders TranslatedSpokenHeaders(const SpokenHeaders& spokenHeaders, const DialogTemplate& original) {
+  if (g_program == nullptr) return spokenHeaders;
+  SpokenHeaders translated;
+  for (const auto& [written, spoken] : spokenHeaders) {
+    translated.emplace_back(TranslatedText(written), TranslatedText(spoken));
+  }
+  // A translated header is spoken as it is written: lowering its first letter suits English words only.
+  for (const ControlTemplate& control : original.controls) {
+    if (control.windowClass != "Static" || control.text.empty()) continue;
+    const std::string text = TranslatedText(control.text);
+    if (text == control.text) continue;
+    bool known = false;
+    for (const auto& pair : translated) known = known || pair.first == text;
+    if (!known) translated.emplace_back(text, text);
+  }
+  return translated;
+}
+
+QString TranslatedParagraphs(std::string_view text) {
+  const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (g_program == nullptr) return whole;
+  QStringList paragraphs;
+  for (const std::string& paragraph : TextParagraphs(text)) {
+    paragraphs << TranslatedText(QString::fromStdString(paragraph));
+  }
+  return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+}  // namespace platform
