@@ -22,6 +22,11 @@ set(VELMORA_GUI_TEST_ENVIRONMENT
   "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"
   "LSAN_OPTIONS=suppressions=${VELMORA_LSAN_SUPPRESSIONS}:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+# The GUI tests on an X server of their own: Qt's X11 platform, whose services leave at exit what only frames deep in
+# Qt (built without frame pointers) can name, so leak reports there have whole stacks, at some cost in time.
+set(VELMORA_X11_TEST_ENVIRONMENT ${VELMORA_GUI_TEST_ENVIRONMENT})
+list(FILTER VELMORA_X11_TEST_ENVIRONMENT EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+list(TRANSFORM VELMORA_X11_TEST_ENVIRONMENT REPLACE "^(ASAN_OPTIONS=.*)$" "\\1:fast_unwind_on_malloc=0")
 
 # A de_DE locale built once into the build folder (the system's locale settings are left alone), for the
 # tests that run under a German user locale: FIXTURES_REQUIRED german_locale and this environment.

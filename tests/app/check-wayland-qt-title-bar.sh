@@ -31,7 +31,8 @@ echo "$said"
 set -- $dialog
 right=$3 middle=$(($2 + 15))
 click $((right - 40)) $middle
-maximize_asked() { grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$XDG_RUNTIME_DIR/program.log"; }
+# libwayland 1.21 logs an object as xdg_toplevel@14, 1.23 as xdg_toplevel#14.
+maximize_asked() { grep -q 'xdg_toplevel[@#][0-9]*\.set_maximized()' "$XDG_RUNTIME_DIR/program.log"; }
 wait_for "the click on the maximize button did not ask the compositor to maximize the window" maximize_asked
 # Back at its size, on a settled frame, and still running.
 at_its_size() { ! ended && [ "$(windows)" = "$dialog" ] && settled_shot; }

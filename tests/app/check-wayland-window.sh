@@ -28,6 +28,7 @@ status=0
 requests=$(env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-test WAYLAND_DEBUG=client \
   timeout 60 "$program" 2>&1 >/dev/null) || status=$?
 [ $status -eq 0 ] || fail "the program did not paint its window on Wayland (exit $status)"
-echo "$requests" | grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" ||
+# libwayland 1.21 logs an object as xdg_toplevel@14, 1.23 as xdg_toplevel#14.
+echo "$requests" | grep -q "xdg_toplevel[@#][0-9]*\.set_app_id(\"$app_id\")" ||
   fail "the window's app id is not $app_id: $(echo "$requests" | grep set_app_id)"
 echo "Wayland window painted, app id $app_id"
