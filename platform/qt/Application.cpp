@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <clocale>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "platform/Wnd.h"
-#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/DialogWidget.h"
+#include "platform/qt/controls/Trackbar.h"
 #include "platform/qt/DesktopChecks.h"
 #include "platform/qt/DialogStyle.h"
 #include "platform/qt/DisplayLoss.h"
@@ -70,8 +72,6 @@ bool PreTranslateKey(QWidget* receiver, QKeyEvent* event) {
 
 bool IsPopup(const QWidget* widget) { return widget->window()->windowType() == Qt::Popup; }
 
-int g_popupDeliveries = 0;
-
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -88,12 +88,10 @@ class Application : public QApplication {
     if (popup && event->type() == QEvent::Show && widget->isWindow()) TrackbarWidget::CancelPress();
 
     const DeliveryScope delivery(widget);
-    if (popup) ++g_popupDeliveries;
-    const bool result =
-        (event->type() == QEvent::KeyPress && PreTranslateKey(widget, static_cast<QKeyEvent*>(event))) ||
-        QApplication::notify(receiver, event);
-    if (popup) --g_popupDeliveries;
-    return result;
+    std::optional<NestingScope> toPopup;
+    if (popup) toPopup.emplace(Nesting::Popup);
+    return (event->type() == QEvent::KeyPress && PreTranslateKey(widget, static_cast<QKeyEvent*>(event))) ||
+           QApplication::notify(receiver, event);
   }
 };
 
@@ -154,8 +152,6 @@ int RunWithApplication(int& argc, char** argv, const std::function<int()>& run) 
   ShutDownApplication();
   return code;
 }
-
-bool DeliveringToPopup() { return g_popupDeliveries > 0; }
 
 Qt::KeyboardModifiers CurrentKeyModifiers() { return g_inKey ? g_keyModifiers : QGuiApplication::keyboardModifiers(); }
 

@@ -17,8 +17,7 @@
 
 #include "platform/Gdi.h"
 #include "platform/WinTypes.h"
-#include "platform/qt/ControlProc.h"
-#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/controls/WindowClass.h"
 #include "platform/qt/TextFit.h"
 #include "platform/qt/Window.h"
 
@@ -190,11 +189,9 @@ class DialogFitter : public QObject {
       if (control.widget == nullptr) continue;
       control.templateRect = ControlPlace(control, controlTemplate, *control.widget, base);
       control.widget->setGeometry(control.templateRect);
-      FitCaption(control);
-      if (auto* combo = dynamic_cast<ComboBoxWidget*>(control.widget.data())) {
-        combo->SetDroppedHeight(DluToPixelsY(controlTemplate.cy, base));
-      }
-      if (control.kind == WindowKind::Static) SetStaticText(&control, control.text);
+      const WindowClass& windowClass = ClassOf(control);
+      if (windowClass.placed != nullptr) windowClass.placed(control, controlTemplate, base);
+      if (windowClass.labelText) windowClass.setText(control, control.text);
       m_places[i] = control.widget->geometry();
     }
     const QSize client = Scrolled(dialog, content, shown);
@@ -316,13 +313,8 @@ class DialogFitter : public QObject {
 QRect ControlPlace(const HWND__& control, const ControlTemplate& controlTemplate, const QWidget& widget,
                    BaseUnits base) {
   QRect rect = DluRectToPixels(controlTemplate.x, controlTemplate.y, controlTemplate.cx, controlTemplate.cy, base);
-  if (control.kind == WindowKind::ComboBox) {
-    // The template gives the height with the list dropped; the field itself is as high as its font needs.
-    rect.setHeight(widget.sizeHint().height());
-  } else if (control.kind == WindowKind::Icon && (controlTemplate.style & (SS_CENTERIMAGE | SS_REALSIZEIMAGE)) == 0) {
-    rect.setSize(QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXICON)));
-  }
-  return rect;
+  const WindowClass& windowClass = ClassOf(control);
+  return windowClass.place != nullptr ? windowClass.place(controlTemplate, widget, rect) : rect;
 }
 
 void KeepDialogOnScreen(HWND__& dialog, const DialogTemplate& dialogTemplate) {

@@ -9,21 +9,21 @@
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/DialogKeys.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/controls/WindowClass.h"
 
 namespace platform {
 namespace {
 
-bool IsButton(const HWND__* window) {
-  return window->kind == WindowKind::PushButton || window->kind == WindowKind::CheckBox ||
-         window->kind == WindowKind::RadioButton;
+bool IsAutoRadio(const HWND__* window) {
+  return ClassOf(*window).radio && (window->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
 }
 
-bool IsAutoRadio(const HWND__* window) {
-  return window->kind == WindowKind::RadioButton && (window->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+bool IsDefaultButton(const HWND__* window) {
+  return ClassOf(*window).pushButton && (window->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
 bool CanFocus(const HWND__* window) {
-  if (!TakesFocus(window->kind)) return false;
+  if (!ClassOf(*window).takesFocus) return false;
   const QWidget* widget = window->widget.data();
   return widget != nullptr && widget->isEnabled() && widget->isVisibleTo(window->parent->widget);
 }
@@ -83,11 +83,11 @@ void MoveTabFocus(HWND dialog, bool backward) {
   }
   if (target == nullptr) return;
 
-  if (target->kind == WindowKind::RadioButton && (current == nullptr || current->groupFirst != target->groupFirst)) {
+  if (ClassOf(*target).radio && (current == nullptr || current->groupFirst != target->groupFirst)) {
     const auto [first, last] = GetControlGroup(target);
     for (std::size_t i = first; i < last; ++i) {
       HWND__* radio = children[i].get();
-      if (radio->kind == WindowKind::RadioButton && IsChecked(radio) && CanFocus(radio)) {
+      if (ClassOf(*radio).radio && IsChecked(radio) && CanFocus(radio)) {
         target = radio;
         break;
       }
@@ -98,7 +98,7 @@ void MoveTabFocus(HWND dialog, bool backward) {
 
 bool MoveInGroup(HWND dialog, bool forward) {
   HWND__* current = GetFocusedControl(dialog);
-  if (current == nullptr || !IsButton(current)) return false;
+  if (current == nullptr || !ClassOf(*current).button) return false;
   const auto [first, last] = GetControlGroup(current);
   const std::size_t size = last - first;
   const std::size_t offset = current->index - first;
@@ -112,7 +112,7 @@ bool MoveInGroup(HWND dialog, bool forward) {
   if (target == nullptr) return true;
 
   target->widget->setFocus(Qt::OtherFocusReason);
-  if (target->kind == WindowKind::RadioButton) {
+  if (ClassOf(*target).radio) {
     if (IsAutoRadio(target)) CheckRadioInGroup(target);
     NotifyCommand(target, BN_CLICKED);
   }
@@ -121,10 +121,10 @@ bool MoveInGroup(HWND dialog, bool forward) {
 
 void PressDefaultButton(HWND dialog) {
   HWND__* button = GetFocusedControl(dialog);
-  if (button == nullptr || button->kind != WindowKind::PushButton) {
+  if (button == nullptr || !ClassOf(*button).pushButton) {
     button = nullptr;
     for (const auto& child : dialog->children) {
-      if (child->kind == WindowKind::PushButton && (child->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+      if (IsDefaultButton(child.get())) {
         button = child.get();
         break;
       }

@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/Controls.h"
 #include "platform/Wnd.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/controls/WindowClass.h"
 
 namespace platform {
 namespace {
@@ -16,29 +16,6 @@ namespace {
 std::unordered_map<const QWidget*, HWND__*>& Tags() {
   static std::unordered_map<const QWidget*, HWND__*> tags;
   return tags;
-}
-
-std::unique_ptr<CWnd> MakeWrapper(WindowKind kind) {
-  switch (kind) {
-    case WindowKind::PushButton:
-    case WindowKind::CheckBox:
-    case WindowKind::RadioButton:
-    case WindowKind::GroupBox:
-      return std::make_unique<CButton>();
-    case WindowKind::ComboBox:
-      return std::make_unique<CComboBox>();
-    case WindowKind::Trackbar:
-      return std::make_unique<CSliderCtrl>();
-    case WindowKind::Edit:
-      return std::make_unique<CEdit>();
-    case WindowKind::Static:
-    case WindowKind::Icon:
-      return std::make_unique<CStatic>();
-    case WindowKind::Dialog:
-    case WindowKind::Other:
-      break;
-  }
-  return std::make_unique<CWnd>();
 }
 
 }  // namespace
@@ -67,7 +44,7 @@ CWnd* ObjectOf(HWND__* window) {
   if (window->bound != nullptr) return window->bound;
   if (window->object != nullptr) return window->object;
   if (!window->wrapper) {
-    window->wrapper = MakeWrapper(window->kind);
+    window->wrapper = ClassOf(*window).wrapper();
     window->wrapper->m_hWnd = window;
   }
   return window->wrapper.get();
@@ -78,7 +55,7 @@ namespace {
 // A handler may run a modal loop or destroy the dialog; neither may happen under a popup's own code (a combo's
 // list, a menu), so what a control reports while a popup handles an event reaches the dialog once it has finished.
 bool DeferredFromPopup(HWND__* control, void (*notify)(HWND__*, UINT), UINT code) {
-  if (!DeliveringToPopup()) return false;
+  if (NestingScope::Depth(Nesting::Popup) == 0) return false;
   PostToWindow(control->widget.data(), [notify, code](HWND__* window) { notify(window, code); });
   return true;
 }

@@ -21,6 +21,7 @@ class QEventLoop;
 
 namespace platform {
 
+// The kind tag of a window: which window class it is of (controls/WindowClass.h), the only test of its type.
 enum class WindowKind {
   Dialog,
   PushButton,
@@ -34,21 +35,6 @@ enum class WindowKind {
   Icon,
   Other
 };
-
-// The kinds of control that can hold the keyboard focus; group boxes and statics never do.
-constexpr bool TakesFocus(WindowKind kind) {
-  switch (kind) {
-    case WindowKind::PushButton:
-    case WindowKind::CheckBox:
-    case WindowKind::RadioButton:
-    case WindowKind::Edit:
-    case WindowKind::ComboBox:
-    case WindowKind::Trackbar:
-      return true;
-    default:
-      return false;
-  }
-}
 
 struct HandledMessage {
   UINT message;

@@ -7,7 +7,7 @@
 
 #include "platform/WinApp.h"
 #include "platform/qt/Application.h"
-#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/DialogWidget.h"
 #include "platform/qt/Window.h"
 
 namespace platform {
@@ -28,8 +28,6 @@ std::vector<std::unique_ptr<HWND__>>& Graveyard() {
   static std::vector<std::unique_ptr<HWND__>> graveyard;
   return graveyard;
 }
-
-int g_dispatchDepth = 0;
 
 void DetachControls(HWND__* dialog) {
   for (auto& child : dialog->children) {
@@ -103,15 +101,16 @@ void DestroyDialog(HWND hwnd) {
     Graveyard().push_back(std::move(found->second));
     owned.erase(found);
   }
-  if (g_dispatchDepth == 0) Graveyard().clear();
+  if (NestingScope::Depth(Nesting::Dispatch) == 0) Graveyard().clear();
 }
 
-void EnterDispatch() { ++g_dispatchDepth; }
+int& NestingScope::Level(Nesting nesting) {
+  static int levels[3] = {};
+  return levels[static_cast<int>(nesting)];
+}
 
-int DispatchDepth() { return g_dispatchDepth; }
-
-void LeaveDispatch() {
-  if (--g_dispatchDepth == 0) Graveyard().clear();
+NestingScope::~NestingScope() {
+  if (--Level(m_nesting) == 0 && m_nesting == Nesting::Dispatch) Graveyard().clear();
 }
 
 DeliveryScope::DeliveryScope(QWidget* receiver) {

@@ -7,6 +7,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/ComboList.h"
 #include "platform/qt/ControlProc.h"
+#include "platform/qt/DialogProc.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
 
@@ -128,12 +129,11 @@ namespace {
 // program changed in closed lists reaches their widgets once, as the outermost message ends.
 template <class Handler>
 auto Dispatch(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam, Handler handler) {
-  EnterDispatch();
+  const NestingScope dispatch(Nesting::Dispatch);
   window->handling.push_back({message, wParam, lParam});
   const auto result = handler();
   if (Live(window) != nullptr) window->handling.pop_back();
-  if (DispatchDepth() == 1) FlushPendingLists();
-  LeaveDispatch();
+  if (NestingScope::Depth(Nesting::Dispatch) == 1) FlushPendingLists();
   return result;
 }
 

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "platform/qt/ControlProc.h"
-#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/controls/Trackbar.h"
 #include "platform/qt/RefusedInputTip.h"
 #include "platform/qt/Window.h"
 #include "platform/testing/DriverSupport.h"

@@ -50,7 +50,7 @@ bool IsListOpen() {
   });
 }
 
-bool PopupHandlingEvent() { return DeliveringToPopup(); }
+bool PopupHandlingEvent() { return NestingScope::Depth(Nesting::Popup) > 0; }
 
 namespace {
 

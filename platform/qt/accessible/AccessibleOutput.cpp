@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "platform/qt/ControlProc.h"
+#include "platform/qt/controls/Static.h"
+#include "platform/qt/controls/WindowClass.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/accessible/ReadOnlyTextWidget.h"
 
@@ -88,7 +89,6 @@ const HWND__* CaptionOf(const HWND__& output) {
 
 }  // namespace
 
-bool IsOutput(const HWND__& window) { return window.kind == WindowKind::Static && window.id != -1; }
 
 QAccessibleInterface* CreateAccessibleOutput(QLabel* label) { return new AccessibleOutput(label); }
 

@@ -5,7 +5,8 @@
 #include <QGroupBox>
 #include <QWidget>
 
-#include "platform/qt/ControlProc.h"
+#include "platform/qt/controls/Static.h"
+#include "platform/qt/controls/WindowClass.h"
 #include "platform/qt/Window.h"
 
 namespace platform {
@@ -86,7 +87,7 @@ void GroupControls(HWND__& dialog) {
   for (const auto& control : dialog.children) {
     HWND__* innermost = nullptr;
     for (const auto& box : dialog.children) {
-      if (box->kind != WindowKind::GroupBox || box.get() == control.get() || !Holds(*box, *control)) continue;
+      if (!ClassOf(*box).framesGroup || box.get() == control.get() || !Holds(*box, *control)) continue;
       if (innermost == nullptr || Holds(*innermost, *box)) innermost = box.get();
     }
     control->group = innermost;
