@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/Wnd.h"
-#include "platform/qt/DialogWidget.h"
 #include "platform/qt/controls/Trackbar.h"
 #include "platform/qt/DesktopChecks.h"
 #include "platform/qt/DialogStyle.h"
@@ -41,10 +40,8 @@ bool g_loopRunning = false;
 // Builds the MSG of a key press and offers it to the control's own object (if the program bound one)
 // and then to the dialog; true if either took it.
 bool PreTranslateKey(QWidget* receiver, QKeyEvent* event) {
-  auto* dialogWidget = dynamic_cast<DialogWidget*>(receiver->window());
-  if (dialogWidget == nullptr) return false;
-  HWND__* dialog = WindowOfWidget(dialogWidget);
-  if (dialog == nullptr || dialog->object == nullptr) return false;
+  HWND__* dialog = OwnWindowOfWidget(receiver->window());
+  if (dialog == nullptr || !dialog->IsDialog() || dialog->object == nullptr) return false;
 
   HWND__* focus = WindowOfWidget(receiver);
   const bool alt = event->modifiers().testFlag(Qt::AltModifier);

@@ -60,9 +60,10 @@ std::unique_ptr<HWND__> MakeDialogWindow(CWnd& object, const DialogTemplate& dia
                                          bool modal) {
   auto dialog = std::make_unique<HWND__>();
   dialog->kind = WindowKind::Dialog;
+  dialog->dialogPart = std::make_unique<DialogPart>();
   dialog->style = dialogTemplate.style;
   dialog->object = &object;
-  dialog->modal = modal;
+  dialog->Dialog().modal = modal;
 
   auto* widget = new DialogWidget(parent, FlagsOf(dialogTemplate));
   dialog->widget = widget;
@@ -74,8 +75,8 @@ std::unique_ptr<HWND__> MakeDialogWindow(CWnd& object, const DialogTemplate& dia
   const QFont font = DialogFont(dialogTemplate);
   widget->setFont(font);
   const BaseUnits base = BaseUnitsFittingTexts(dialogTemplate, font);
-  dialog->baseUnitX = base.x;
-  dialog->baseUnitY = base.y;
+  dialog->Dialog().baseUnitX = base.x;
+  dialog->Dialog().baseUnitY = base.y;
   const QSize client(DluToPixelsX(dialogTemplate.cx, base), DluToPixelsY(dialogTemplate.cy, base));
   if (Has(dialogTemplate.style, WS_THICKFRAME) && !Has(dialogTemplate.style, DS_MODALFRAME)) {
     widget->resize(client);
@@ -87,7 +88,7 @@ std::unique_ptr<HWND__> MakeDialogWindow(CWnd& object, const DialogTemplate& dia
 
 // Every control of the template, in creation order, at its place, with its group and focus policy.
 void AddControls(HWND__& dialog, const DialogTemplate& dialogTemplate) {
-  const BaseUnits base{dialog.baseUnitX, dialog.baseUnitY};
+  const BaseUnits base{dialog.Dialog().baseUnitX, dialog.Dialog().baseUnitY};
   std::size_t groupFirst = 0;
   for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
     const ControlTemplate& control = dialogTemplate.controls[i];
@@ -109,15 +110,15 @@ void AddControls(HWND__& dialog, const DialogTemplate& dialogTemplate) {
     if (windowClass.placed != nullptr) windowClass.placed(*window, control, base);
     controlWidget->setEnabled(!Has(control.style, WS_DISABLED));
     if (!Has(control.style, WS_VISIBLE)) controlWidget->setVisible(false);
-    dialog.controlsById.try_emplace(window->id, window.get());
-    dialog.children.push_back(std::move(window));
+    dialog.Dialog().controlsById.try_emplace(window->id, window.get());
+    dialog.Dialog().children.push_back(std::move(window));
   }
 }
 
 // Texts of statics once every control exists: a mnemonic moves the focus to the control after it.
 void SetStaticTexts(HWND__& dialog, const DialogTemplate& dialogTemplate) {
-  for (std::size_t i = 0; i < dialog.children.size(); ++i) {
-    HWND__* window = dialog.children[i].get();
+  for (std::size_t i = 0; i < dialog.Dialog().children.size(); ++i) {
+    HWND__* window = dialog.Dialog().children[i].get();
     if (ClassOf(*window).labelText) {
       window->caption = QString::fromStdString(dialogTemplate.controls[i].text);
       ControlProc(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(dialogTemplate.controls[i].text.c_str()));
@@ -128,7 +129,7 @@ void SetStaticTexts(HWND__& dialog, const DialogTemplate& dialogTemplate) {
 // Frames and texts lie under the controls and let every click through, whatever their creation order;
 // but a static the program addresses by number shows its output, which the user may select and copy.
 void StackFramesAndTexts(HWND__& dialog) {
-  for (auto it = dialog.children.rbegin(); it != dialog.children.rend(); ++it) {
+  for (auto it = dialog.Dialog().children.rbegin(); it != dialog.Dialog().children.rend(); ++it) {
     HWND__& window = **it;
     if (IsOutput(window)) {
       if (auto* label = qobject_cast<QLabel*>(window.widget.data())) {
@@ -146,7 +147,7 @@ void StackFramesAndTexts(HWND__& dialog) {
 // Tab visits the WS_TABSTOP controls in creation order.
 void SetTabOrder(const HWND__& dialog) {
   QWidget* previous = nullptr;
-  for (const auto& window : dialog.children) {
+  for (const auto& window : dialog.Dialog().children) {
     if (window->widget->focusPolicy() != Qt::StrongFocus) continue;
     if (previous != nullptr) QWidget::setTabOrder(previous, window->widget);
     previous = window->widget;
@@ -166,7 +167,7 @@ HWND CreateDialogWindow(CWnd& object, const DialogTemplate& originalTemplate, HW
 
   std::unique_ptr<HWND__> dialog = MakeDialogWindow(object, dialogTemplate, parent, modal);
   AddControls(*dialog, dialogTemplate);
-  dialog->spokenHeaders = TranslatedSpokenHeaders(spokenHeaders, originalTemplate);
+  dialog->Dialog().spokenHeaders = TranslatedSpokenHeaders(spokenHeaders, originalTemplate);
   SetStaticTexts(*dialog, dialogTemplate);
   StackFramesAndTexts(*dialog);
   SetTabOrder(*dialog);

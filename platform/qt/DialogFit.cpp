@@ -174,17 +174,17 @@ class DialogFitter : public QObject {
   // over the rest of `content` if it is smaller.
   void LayOut(HWND__& dialog, const QFont& font, BaseUnits base, QSize content, QSize shown) {
     // As the dialog was built: nothing to do.
-    if (font == m_widget.font() && base.x == dialog.baseUnitX && base.y == dialog.baseUnitY && shown == content &&
+    if (font == m_widget.font() && base.x == dialog.Dialog().baseUnitX && base.y == dialog.Dialog().baseUnitY && shown == content &&
         Value(m_horizontal) == 0 && Value(m_vertical) == 0 && !Visible(m_horizontal) && !Visible(m_vertical)) {
       return;
     }
     if (font != m_widget.font()) m_widget.setFont(font);
-    dialog.baseUnitX = base.x;
-    dialog.baseUnitY = base.y;
-    dialog.scrollOffset = QPoint();
-    m_places.assign(dialog.children.size(), QRect());
-    for (std::size_t i = 0; i < dialog.children.size() && i < m_template.controls.size(); ++i) {
-      HWND__& control = *dialog.children[i];
+    dialog.Dialog().baseUnitX = base.x;
+    dialog.Dialog().baseUnitY = base.y;
+    dialog.Dialog().scrollOffset = QPoint();
+    m_places.assign(dialog.Dialog().children.size(), QRect());
+    for (std::size_t i = 0; i < dialog.Dialog().children.size() && i < m_template.controls.size(); ++i) {
+      HWND__& control = *dialog.Dialog().children[i];
       const ControlTemplate& controlTemplate = m_template.controls[i];
       if (control.widget == nullptr) continue;
       control.templateRect = ControlPlace(control, controlTemplate, *control.widget, base);
@@ -262,10 +262,10 @@ class DialogFitter : public QObject {
 
   void ScrollTo(HWND__& dialog) {
     const QPoint offset(Value(m_horizontal), Value(m_vertical));
-    if (offset == dialog.scrollOffset) return;
-    dialog.scrollOffset = offset;
-    for (std::size_t i = 0; i < dialog.children.size() && i < m_places.size(); ++i) {
-      if (QWidget* widget = dialog.children[i]->widget.data()) widget->move(m_places[i].topLeft() - offset);
+    if (offset == dialog.Dialog().scrollOffset) return;
+    dialog.Dialog().scrollOffset = offset;
+    for (std::size_t i = 0; i < dialog.Dialog().children.size() && i < m_places.size(); ++i) {
+      if (QWidget* widget = dialog.Dialog().children[i]->widget.data()) widget->move(m_places[i].topLeft() - offset);
     }
   }
 
@@ -276,7 +276,7 @@ class DialogFitter : public QObject {
   void KeepInView(QWidget* focus) {
     if (focus == nullptr || focus->window() != &m_widget) return;
     const HWND__* control = WindowOfWidget(focus);
-    if (control == nullptr || control->kind == WindowKind::Dialog || control->index >= m_places.size()) return;
+    if (control == nullptr || control->IsDialog() || control->index >= m_places.size()) return;
     const QRect place = m_places[control->index];
     const int margin = QFontMetrics(m_widget.font()).height() / 2;
     Reveal(m_horizontal, place.left() - margin, place.right() + margin, m_viewport.width());
@@ -319,12 +319,12 @@ QRect ControlPlace(const HWND__& control, const ControlTemplate& controlTemplate
 
 void KeepDialogOnScreen(HWND__& dialog, const DialogTemplate& dialogTemplate) {
   if (dialog.widget == nullptr) return;
-  auto* fitter = new DialogFitter(*dialog.widget, dialogTemplate, BaseUnits{dialog.baseUnitX, dialog.baseUnitY});
+  auto* fitter = new DialogFitter(*dialog.widget, dialogTemplate, BaseUnits{dialog.Dialog().baseUnitX, dialog.Dialog().baseUnitY});
   fitter->Fit(dialog);
 }
 
 QRect ShownPlace(const HWND__& control, const QRect& place) {
-  return control.parent != nullptr ? place.translated(-control.parent->scrollOffset) : place;
+  return control.parent != nullptr ? place.translated(-control.parent->Dialog().scrollOffset) : place;
 }
 
 }  // namespace platform

@@ -35,7 +35,7 @@ bool IsChecked(const HWND__* window) {
 
 // Creation indices [first, last) of the WS_GROUP group the control belongs to.
 std::pair<std::size_t, std::size_t> GetControlGroup(const HWND__* control) {
-  const auto& children = control->parent->children;
+  const auto& children = control->parent->Dialog().children;
   std::size_t last = control->groupFirst + 1;
   while (last < children.size() && (children[last]->style & WS_GROUP) == 0) ++last;
   return {control->groupFirst, last};
@@ -53,14 +53,14 @@ HWND__* GetFocusedControl(HWND__* dialog) {
 void CheckRadioInGroup(HWND radio) {
   const auto [first, last] = GetControlGroup(radio);
   for (std::size_t i = first; i < last; ++i) {
-    HWND__* other = radio->parent->children[i].get();
+    HWND__* other = radio->parent->Dialog().children[i].get();
     if (other != radio && IsAutoRadio(other)) ControlProc(other, BM_SETCHECK, BST_UNCHECKED, 0);
   }
   ControlProc(radio, BM_SETCHECK, BST_CHECKED, 0);
 }
 
 void FocusFirstTabStop(HWND dialog) {
-  for (const auto& child : dialog->children) {
+  for (const auto& child : dialog->Dialog().children) {
     if ((child->style & WS_TABSTOP) != 0 && CanFocus(child.get())) {
       child->widget->setFocus(Qt::TabFocusReason);
       return;
@@ -69,7 +69,7 @@ void FocusFirstTabStop(HWND dialog) {
 }
 
 void MoveTabFocus(HWND dialog, bool backward) {
-  const auto& children = dialog->children;
+  const auto& children = dialog->Dialog().children;
   const std::size_t count = children.size();
   if (count == 0) return;
   const HWND__* current = GetFocusedControl(dialog);
@@ -106,7 +106,7 @@ bool MoveInGroup(HWND dialog, bool forward) {
   HWND__* target = nullptr;
   for (std::size_t step = 1; step < size && target == nullptr; ++step) {
     const std::size_t i = first + (forward ? (offset + step) % size : (offset + size - step) % size);
-    HWND__* candidate = dialog->children[i].get();
+    HWND__* candidate = dialog->Dialog().children[i].get();
     if (CanFocus(candidate)) target = candidate;
   }
   if (target == nullptr) return true;
@@ -123,7 +123,7 @@ void PressDefaultButton(HWND dialog) {
   HWND__* button = GetFocusedControl(dialog);
   if (button == nullptr || !ClassOf(*button).pushButton) {
     button = nullptr;
-    for (const auto& child : dialog->children) {
+    for (const auto& child : dialog->Dialog().children) {
       if (IsDefaultButton(child.get())) {
         button = child.get();
         break;
@@ -136,7 +136,7 @@ void PressDefaultButton(HWND dialog) {
   }
   // Without a default push button, Enter is the IDOK command.
   HWND__* ok = nullptr;
-  for (const auto& child : dialog->children) {
+  for (const auto& child : dialog->Dialog().children) {
     if (child->id == IDOK) ok = child.get();
   }
   if (ok != nullptr && !CanFocus(ok)) return;

@@ -20,7 +20,7 @@ LRESULT DialogProc(HWND__* dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (TextMessage(dialog, message, wParam, lParam, result)) return result;
   switch (message) {
     case WM_SETICON: {
-      HICON& slot = wParam == ICON_BIG ? dialog->bigIcon : dialog->smallIcon;
+      HICON& slot = wParam == ICON_BIG ? dialog->Dialog().bigIcon : dialog->Dialog().smallIcon;
       HICON previous = slot;
       slot = reinterpret_cast<HICON>(lParam);
       ApplyWindowIcons(*dialog);
@@ -56,7 +56,7 @@ LRESULT DialogProc(HWND__* dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE: {
       // A dialog closes as its Cancel command; a disabled Cancel button keeps it open.
       HWND__* cancel = nullptr;
-      for (const auto& child : dialog->children) {
+      for (const auto& child : dialog->Dialog().children) {
         if (child->id == IDCANCEL) cancel = child.get();
       }
       if (cancel != nullptr && !cancel->widget->isEnabled()) return 0;

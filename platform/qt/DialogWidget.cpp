@@ -23,16 +23,16 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   HWND__* dialog = WindowOfWidget(this);
   if (dialog == nullptr) return;
-  dialog->painting = true;
+  dialog->Dialog().painting = true;
   ::SendMessage(dialog, WM_PAINT, 0, 0);
   if (Live(dialog) == nullptr) return;
-  dialog->painting = false;
-  if (!dialog->painted) {
-    dialog->painted = true;
-    if (dialog->bigIcon == nullptr && dialog->smallIcon == nullptr) return;
+  dialog->Dialog().painting = false;
+  if (!dialog->Dialog().painted) {
+    dialog->Dialog().painted = true;
+    if (dialog->Dialog().bigIcon == nullptr && dialog->Dialog().smallIcon == nullptr) return;
     // Posted, so that the first frame reaches the screen before the icon's larger images are decoded.
     PostToWindow(this, [](HWND__* window) {
-      if (window->bigIcon != nullptr || window->smallIcon != nullptr) ApplyWindowIcons(*window);
+      if (window->Dialog().bigIcon != nullptr || window->Dialog().smallIcon != nullptr) ApplyWindowIcons(*window);
     });
   }
 }

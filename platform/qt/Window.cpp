@@ -7,7 +7,11 @@
 
 #include "platform/Wnd.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/accessible/AccessiblePart.h"
 #include "platform/qt/controls/WindowClass.h"
+
+HWND__::HWND__() = default;
+HWND__::~HWND__() = default;
 
 namespace platform {
 namespace {

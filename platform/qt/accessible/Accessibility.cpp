@@ -5,6 +5,7 @@
 
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
+#include "platform/qt/accessible/AccessiblePart.h"
 #include "platform/qt/accessible/AccessibleNames.h"
 #include "platform/qt/accessible/AccessibleOutput.h"
 #include "platform/qt/accessible/AccessibleTree.h"
@@ -29,8 +30,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 // A static that labels a control becomes its buddy, which Qt reports as the label.
 void Relabel(HWND__& dialog) {
-  for (const auto& child : dialog.children) {
-    if (ClassOf(*child).labelText && child->labels != nullptr) ClassOf(*child).setText(*child, child->text);
+  for (const auto& child : dialog.Dialog().children) {
+    if (ClassOf(*child).labelText && AccessiblePartOf(*child).labels != nullptr) ClassOf(*child).setText(*child, child->text);
   }
 }
 
@@ -45,10 +46,10 @@ class ListeningObserver : public QAccessible::ActivationObserver {
 }  // namespace
 
 void PrepareAccessibility(HWND__& dialog) {
-  if (dialog.accessible || dialog.kind != WindowKind::Dialog) return;
-  dialog.accessible = true;
+  if (!dialog.IsDialog() || AccessiblePartOf(dialog).prepared) return;
+  AccessiblePartFor(dialog).prepared = true;
   GroupControls(dialog);
-  NameControls(dialog, dialog.spokenHeaders);
+  NameControls(dialog, dialog.Dialog().spokenHeaders);
   Relabel(dialog);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/qt/controls/Static.h"
 #include "platform/qt/controls/WindowClass.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/accessible/AccessiblePart.h"
 
 namespace platform {
 namespace {
@@ -176,8 +177,8 @@ QString SpokenHeader(const QString& header, const SpokenHeaders& spokenHeaders) 
 
 void NameControls(HWND__& dialog, const SpokenHeaders& spokenHeaders) {
   std::vector<Place> places;
-  places.reserve(dialog.children.size());
-  for (const auto& child : dialog.children) {
+  places.reserve(dialog.Dialog().children.size());
+  for (const auto& child : dialog.Dialog().children) {
     HWND__* window = child.get();
     Place place;
     place.window = window;
@@ -195,7 +196,7 @@ void NameControls(HWND__& dialog, const SpokenHeaders& spokenHeaders) {
     // A static the program writes to keeps its text as its name; it only gets its caption.
     const bool output = ClassOf(*place.window).labelText;
     if (const Place* header = output ? nullptr : layout.ColumnHeader(place)) {
-      if (header->window->heads == nullptr) header->window->heads = place.window;
+      if (AccessiblePart& heading = AccessiblePartFor(*header->window); heading.heads == nullptr) heading.heads = place.window;
       const Place* row = layout.LabelOnLine(place, false);
       place.window->widget->setAccessibleName(
           row != nullptr ? row->label + QLatin1Char(' ') + SpokenHeader(header->label, spokenHeaders) : header->label);
@@ -205,7 +206,7 @@ void NameControls(HWND__& dialog, const SpokenHeaders& spokenHeaders) {
     if (own == nullptr) own = layout.LabelAbove(place);
     if (own == nullptr) continue;
     if (!output) place.window->widget->setAccessibleName(own->label);
-    if (own->window->labels == nullptr) own->window->labels = place.window;
+    if (AccessiblePart& label = AccessiblePartFor(*own->window); label.labels == nullptr) label.labels = place.window;
     // What follows a field on its line is its unit ("GByte"), which a screen reader gives after the name.
     if (ClassOf(*place.window).hasUnit) {
       if (const Place* unit = layout.LabelOnLine(place, true, true)) {

@@ -8,6 +8,7 @@
 #include "platform/qt/Icons.h"
 #include "platform/qt/TextFit.h"
 #include "platform/qt/accessible/AccessibleOutput.h"
+#include "platform/qt/accessible/AccessiblePart.h"
 #include "platform/qt/accessible/AccessibleStatic.h"
 #include "platform/qt/controls/WindowClass.h"
 #include "platform/qt/WindowLifetime.h"
@@ -26,7 +27,7 @@ bool HasMnemonic(const QString& text) {
 
 // A static's mnemonic moves the focus to the next control after it that can take the focus.
 QWidget* MnemonicTarget(const HWND__* label) {
-  const auto& children = label->parent->children;
+  const auto& children = label->parent->Dialog().children;
   for (std::size_t i = label->index + 1; i < children.size(); ++i) {
     const QWidget* widget = children[i]->widget.data();
     if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus) return children[i]->widget.data();
@@ -80,7 +81,7 @@ void SetStaticText(HWND__* window, const QString& text) {
   QWidget* mnemonicTarget = !literal && HasMnemonic(text) ? MnemonicTarget(window) : nullptr;
   // Without a mnemonic the label is still the buddy of the control it names, so that the control reports
   // it as its label; Qt then reads '&' as a mark, so a text shown as it stands has its '&' doubled.
-  HWND__* named = Live(window->labels);
+  HWND__* named = Live(AccessiblePartOf(*window).labels);
   QWidget* buddy = mnemonicTarget != nullptr ? mnemonicTarget : named != nullptr ? named->widget.data() : nullptr;
   const QString plain = ShownText(text, window->style);
   label->setBuddy(buddy);
