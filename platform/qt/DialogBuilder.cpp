@@ -58,8 +58,7 @@ void PlaceDialog(QWidget& widget, const QWidget* owner) {
 // The dialog window: its frame, caption and font, sized in dialog units of the font.
 std::unique_ptr<HWND__> MakeDialogWindow(CWnd& object, const DialogTemplate& dialogTemplate, QWidget* parent,
                                          bool modal) {
-  auto dialog = std::make_unique<HWND__>();
-  dialog->kind = WindowKind::Dialog;
+  auto dialog = std::make_unique<HWND__>(WindowKind::Dialog);
   dialog->dialogPart = std::make_unique<DialogPart>();
   dialog->style = dialogTemplate.style;
   dialog->object = &object;
@@ -92,8 +91,7 @@ void AddControls(HWND__& dialog, const DialogTemplate& dialogTemplate) {
   std::size_t groupFirst = 0;
   for (std::size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
     const ControlTemplate& control = dialogTemplate.controls[i];
-    auto window = std::make_unique<HWND__>();
-    window->kind = KindOf(control);
+    auto window = std::make_unique<HWND__>(KindOf(control));
     window->id = control.id;
     window->style = control.style;
     window->parent = &dialog;

@@ -10,7 +10,7 @@
 #include "platform/qt/accessible/AccessiblePart.h"
 #include "platform/qt/controls/WindowClass.h"
 
-HWND__::HWND__() = default;
+HWND__::HWND__(platform::WindowKind windowKind) : kind(windowKind), windowClass(platform::ClassOf(windowKind)) {}
 HWND__::~HWND__() = default;
 
 namespace platform {
@@ -20,6 +20,12 @@ namespace {
 std::unordered_map<const QWidget*, HWND__*>& Tags() {
   static std::unordered_map<const QWidget*, HWND__*> tags;
   return tags;
+}
+
+// Out of ObjectOf's line, which every message takes: made once per control, at its first message.
+[[gnu::noinline]] void MakeWrapper(HWND__& window) {
+  window.wrapper = ClassOf(window).wrapper();
+  window.wrapper->m_hWnd = &window;
 }
 
 }  // namespace
@@ -47,10 +53,7 @@ CWnd* ObjectOf(HWND__* window) {
   if (window == nullptr) return nullptr;
   if (window->bound != nullptr) return window->bound;
   if (window->object != nullptr) return window->object;
-  if (!window->wrapper) {
-    window->wrapper = ClassOf(*window).wrapper();
-    window->wrapper->m_hWnd = window;
-  }
+  if (!window->wrapper) MakeWrapper(*window);
   return window->wrapper.get();
 }
 

@@ -43,6 +43,7 @@ struct HandledMessage {
 };
 
 struct AccessiblePart;  // accessible/AccessiblePart.h
+struct WindowClass;     // controls/WindowClass.h
 
 // What only a dialog has: its controls, its icons and menu, its modal run, its units and its scroll.
 struct DialogPart {
@@ -69,12 +70,13 @@ struct DialogPart {
 // The record of a window: a core every window has, the part only a dialog has, and the part assistive
 // technology needs, which the accessibility code makes once a screen reader listens.
 struct HWND__ {
-  HWND__();
+  explicit HWND__(platform::WindowKind kind);
   ~HWND__();
   HWND__(const HWND__&) = delete;
   HWND__& operator=(const HWND__&) = delete;
 
-  platform::WindowKind kind = platform::WindowKind::Other;  // its class; the only test of its type
+  const platform::WindowKind kind;                // the only test of its type
+  const platform::WindowClass& windowClass;  // its kind's class, found once, when it is made
   int id = 0;  // control number; 0 for a dialog
   DWORD style = 0;
   QPointer<QWidget> widget;

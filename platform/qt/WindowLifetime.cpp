@@ -104,14 +104,7 @@ void DestroyDialog(HWND hwnd) {
   if (NestingScope::Depth(Nesting::Dispatch) == 0) Graveyard().clear();
 }
 
-int& NestingScope::Level(Nesting nesting) {
-  static int levels[3] = {};
-  return levels[static_cast<int>(nesting)];
-}
-
-NestingScope::~NestingScope() {
-  if (--Level(m_nesting) == 0 && m_nesting == Nesting::Dispatch) Graveyard().clear();
-}
+void NestingScope::FreeDestroyed() { Graveyard().clear(); }
 
 DeliveryScope::DeliveryScope(QWidget* receiver) {
   // Its own window and the windows that own it; a popup's owner is the dialog it was opened from.

@@ -39,15 +39,21 @@ enum class Nesting {
 // One level of a nesting, for the scope's whole life.
 class NestingScope {
  public:
-  explicit NestingScope(Nesting nesting) : m_nesting(nesting) { ++Level(nesting); }
-  ~NestingScope();
+  explicit NestingScope(Nesting nesting) : m_nesting(nesting) { ++s_levels[Index(nesting)]; }
+  ~NestingScope() {
+    if (--s_levels[Index(m_nesting)] == 0 && m_nesting == Nesting::Dispatch) FreeDestroyed();
+  }
   NestingScope(const NestingScope&) = delete;
   NestingScope& operator=(const NestingScope&) = delete;
 
-  static int Depth(Nesting nesting) { return Level(nesting); }
+  static int Depth(Nesting nesting) { return s_levels[Index(nesting)]; }
 
  private:
-  static int& Level(Nesting nesting);
+  static constexpr int Index(Nesting nesting) { return static_cast<int>(nesting); }
+  // The windows destroyed while messages were being dispatched.
+  static void FreeDestroyed();
+  // Inline: every message and every event asks.
+  inline static int s_levels[3] = {};
   Nesting m_nesting;
 };
 

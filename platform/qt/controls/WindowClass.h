@@ -68,7 +68,7 @@ struct WindowClass {
 
 // The class of a kind of window: the one table.
 const WindowClass& ClassOf(WindowKind kind);
-inline const WindowClass& ClassOf(const HWND__& window) { return ClassOf(window.kind); }
+inline const WindowClass& ClassOf(const HWND__& window) { return window.windowClass; }
 // The kind a template entry makes.
 WindowKind KindOf(const ControlTemplate& control);
 
