@@ -1,12 +1,11 @@
 // Keyboard navigation of a dialog, done the way the standard dialog keys behave on Windows.
 #include "platform/port/DialogKeys.h"
 
-#include <QAbstractButton>
+#include <QWidget>
 #include <cstddef>
 #include <utility>
 
 #include "platform/Wnd.h"
-#include "platform/qt/ControlProc.h"
 #include "platform/qt/DialogKeys.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/controls/WindowClass.h"
@@ -14,31 +13,8 @@
 namespace platform {
 namespace {
 
-bool IsAutoRadio(const HWND__* window) {
-  return ClassOf(*window).radio && (window->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
-}
-
 bool IsDefaultButton(const HWND__* window) {
   return ClassOf(*window).pushButton && (window->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-}
-
-bool CanFocus(const HWND__* window) {
-  if (!ClassOf(*window).takesFocus) return false;
-  const QWidget* widget = window->widget.data();
-  return widget != nullptr && widget->isEnabled() && widget->isVisibleTo(window->parent->widget);
-}
-
-bool IsChecked(const HWND__* window) {
-  const auto* button = qobject_cast<const QAbstractButton*>(window->widget.data());
-  return button != nullptr && button->isChecked();
-}
-
-// Creation indices [first, last) of the WS_GROUP group the control belongs to.
-std::pair<std::size_t, std::size_t> GetControlGroup(const HWND__* control) {
-  const auto& children = control->parent->Dialog().children;
-  std::size_t last = control->groupFirst + 1;
-  while (last < children.size() && (children[last]->style & WS_GROUP) == 0) ++last;
-  return {control->groupFirst, last};
 }
 
 // The dialog's control that has the keyboard focus, null if none has.
@@ -50,13 +26,17 @@ HWND__* GetFocusedControl(HWND__* dialog) {
 
 }  // namespace
 
-void CheckRadioInGroup(HWND radio) {
-  const auto [first, last] = GetControlGroup(radio);
-  for (std::size_t i = first; i < last; ++i) {
-    HWND__* other = radio->parent->Dialog().children[i].get();
-    if (other != radio && IsAutoRadio(other)) ControlProc(other, BM_SETCHECK, BST_UNCHECKED, 0);
-  }
-  ControlProc(radio, BM_SETCHECK, BST_CHECKED, 0);
+bool CanFocus(const HWND__* window) {
+  if (!ClassOf(*window).takesFocus) return false;
+  const QWidget* widget = window->widget.data();
+  return widget != nullptr && widget->isEnabled() && widget->isVisibleTo(window->parent->widget);
+}
+
+std::pair<std::size_t, std::size_t> GetControlGroup(const HWND__* control) {
+  const auto& children = control->parent->Dialog().children;
+  std::size_t last = control->groupFirst + 1;
+  while (last < children.size() && (children[last]->style & WS_GROUP) == 0) ++last;
+  return {control->groupFirst, last};
 }
 
 void FocusFirstTabStop(HWND dialog) {
@@ -83,15 +63,9 @@ void MoveTabFocus(HWND dialog, bool backward) {
   }
   if (target == nullptr) return;
 
-  if (ClassOf(*target).radio && (current == nullptr || current->groupFirst != target->groupFirst)) {
-    const auto [first, last] = GetControlGroup(target);
-    for (std::size_t i = first; i < last; ++i) {
-      HWND__* radio = children[i].get();
-      if (ClassOf(*radio).radio && IsChecked(radio) && CanFocus(radio)) {
-        target = radio;
-        break;
-      }
-    }
+  const WindowClass& targetClass = ClassOf(*target);
+  if (targetClass.tabbedInto != nullptr && (current == nullptr || current->groupFirst != target->groupFirst)) {
+    target = targetClass.tabbedInto(*target);
   }
   target->widget->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
@@ -112,10 +86,7 @@ bool MoveInGroup(HWND dialog, bool forward) {
   if (target == nullptr) return true;
 
   target->widget->setFocus(Qt::OtherFocusReason);
-  if (ClassOf(*target).radio) {
-    if (IsAutoRadio(target)) CheckRadioInGroup(target);
-    NotifyCommand(target, BN_CLICKED);
-  }
+  if (const WindowClass& targetClass = ClassOf(*target); targetClass.arrowedTo != nullptr) targetClass.arrowedTo(*target);
   return true;
 }
 

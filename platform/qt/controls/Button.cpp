@@ -2,6 +2,7 @@
 #include "platform/qt/controls/Button.h"
 
 #include "platform/Controls.h"
+#include "platform/qt/ControlProc.h"
 #include "platform/qt/DialogFit.h"
 #include "platform/qt/DialogKeys.h"
 #include "platform/qt/accessible/AccessibleButton.h"
@@ -54,12 +55,43 @@ DWORD TypeOf(DWORD style) { return style & BS_TYPEMASK; }
 
 bool IsButtonClass(const ControlTemplate& control) { return EqualsIgnoreCase(control.windowClass, "Button"); }
 
+bool IsAutoRadio(const HWND__& window) {
+  return ClassOf(window).radio && TypeOf(window.style) == BS_AUTORADIOBUTTON;
+}
+
+// Checks an automatic radio button and unchecks the other automatic ones of its group.
+void CheckRadioInGroup(HWND__& radio) {
+  const auto [first, last] = GetControlGroup(&radio);
+  for (std::size_t i = first; i < last; ++i) {
+    HWND__* other = radio.parent->Dialog().children[i].get();
+    if (other != &radio && IsAutoRadio(*other)) ControlProc(other, BM_SETCHECK, BST_UNCHECKED, 0);
+  }
+  ControlProc(&radio, BM_SETCHECK, BST_CHECKED, 0);
+}
+
+// Tab into a radio group comes to its checked radio button, where that one can take the focus.
+HWND__* CheckedRadioOfGroup(HWND__& radio) {
+  const auto [first, last] = GetControlGroup(&radio);
+  for (std::size_t i = first; i < last; ++i) {
+    HWND__* other = radio.parent->Dialog().children[i].get();
+    if (!ClassOf(*other).radio || other->widget == nullptr) continue;
+    if (static_cast<const QAbstractButton*>(other->widget.data())->isChecked() && CanFocus(other)) return other;
+  }
+  return &radio;
+}
+
+// An arrow key that comes to a radio button checks it and tells the dialog, as a click would.
+void CheckOnArrow(HWND__& radio) {
+  if (IsAutoRadio(radio)) CheckRadioInGroup(radio);
+  NotifyCommand(&radio, BN_CLICKED);
+}
+
 // Connections look the control up through its widget each time, so a destroyed control stays silent.
 void NotifyOnClick(QAbstractButton* button) {
   QObject::connect(button, &QAbstractButton::clicked, button, [button] {
     HWND__* control = WindowOfWidget(button);
     if (control == nullptr) return;
-    if (ClassOf(*control).radio && TypeOf(control->style) == BS_AUTORADIOBUTTON) CheckRadioInGroup(control);
+    if (IsAutoRadio(*control)) CheckRadioInGroup(*control);
     NotifyCommand(control, BN_CLICKED);
   });
 }
@@ -173,6 +205,8 @@ constexpr WindowClass CheckingButton(WindowKind kind, bool (*accepts)(const Cont
       .accessible = ButtonInterface,
       .shownValue = CheckAndText,
       .changeTold = ChangeTold::Check,
+      .tabbedInto = radio ? CheckedRadioOfGroup : nullptr,
+      .arrowedTo = radio ? CheckOnArrow : nullptr,
       .takesFocus = true,
       .button = true,
       .radio = radio,

@@ -55,10 +55,15 @@ struct WindowClass {
   QString (*shownValue)(const HWND__& window) = nullptr;
   ChangeTold changeTold = ChangeTold::Name;
 
+  // Where Tab lands, coming into its group from outside, instead of on it (null: on it).
+  HWND__* (*tabbedInto)(HWND__& window) = nullptr;
+  // What an arrow key that moves the focus to it within its group does besides.
+  void (*arrowedTo)(HWND__& window) = nullptr;
+
   bool takesFocus = false;  // can hold the keyboard focus
   bool button = false;      // a button: the arrow keys move the focus within its group; its caption is its name
   bool pushButton = false;  // Enter presses it when it has the focus, and the default one when no push button has
-  bool radio = false;       // Tab into its group comes to the checked one; arrow keys check it as they come to it
+  bool radio = false;       // a radio button: its checks are the layer's, one in its group
   bool liesUnder = false;   // a frame or text: under the controls, clicks pass through it
   bool framesGroup = false;  // a group box: the controls in its frame are its group
   bool labelText = false;   // a static text: names what is beside it, or, numbered, shows the program's output;
