@@ -1,7 +1,6 @@
 // The one table of window classes: a row per kind, asked in order for a template entry's kind.
 #include <QWidget>
 #include <array>
-#include <cstddef>
 
 #include "platform/Wnd.h"
 #include "platform/qt/DialogProc.h"
@@ -33,8 +32,8 @@ const WindowClass& OtherClass() {
 
 // The rows in the order a template entry is matched: the icon before the texts, the check, radio and group kinds
 // of the Button class before its push button, which takes the rest; the last takes any entry.
-const std::array<const WindowClass*, 11>& Rows() {
-  static const std::array<const WindowClass*, 11> rows{
+const auto& Rows() {
+  static const std::array rows{
       &DialogClass(),   &IconClass(),     &CheckBoxClass(), &RadioButtonClass(), &GroupBoxClass(), &PushButtonClass(),
       &EditClass(),     &ComboBoxClass(), &TrackbarClass(), &StaticClass(),      &OtherClass(),
   };
@@ -43,13 +42,12 @@ const std::array<const WindowClass*, 11>& Rows() {
 
 }  // namespace
 
+// Asked once per window, when it is made; the window keeps its class.
 const WindowClass& ClassOf(WindowKind kind) {
-  static const auto byKind = [] {
-    std::array<const WindowClass*, std::tuple_size_v<std::remove_reference_t<decltype(Rows())>>> table{};
-    for (const WindowClass* row : Rows()) table[static_cast<std::size_t>(row->kind)] = row;
-    return table;
-  }();
-  return *byKind[static_cast<std::size_t>(kind)];
+  for (const WindowClass* row : Rows()) {
+    if (row->kind == kind) return *row;
+  }
+  return OtherClass();
 }
 
 WindowKind KindOf(const ControlTemplate& control) {
