@@ -6,11 +6,12 @@
 #include <QPointer>
 #include <clocale>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "platform/Wnd.h"
-#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/controls/Trackbar.h"
 #include "platform/qt/DesktopChecks.h"
 #include "platform/qt/DialogStyle.h"
 #include "platform/qt/DisplayLoss.h"
@@ -39,10 +40,8 @@ bool g_loopRunning = false;
 // Builds the MSG of a key press and offers it to the control's own object (if the program bound one)
 // and then to the dialog; true if either took it.
 bool PreTranslateKey(QWidget* receiver, QKeyEvent* event) {
-  auto* dialogWidget = dynamic_cast<DialogWidget*>(receiver->window());
-  if (dialogWidget == nullptr) return false;
-  HWND__* dialog = WindowOfWidget(dialogWidget);
-  if (dialog == nullptr || dialog->object == nullptr) return false;
+  HWND__* dialog = OwnWindowOfWidget(receiver->window());
+  if (dialog == nullptr || !dialog->IsDialog() || dialog->object == nullptr) return false;
 
   HWND__* focus = WindowOfWidget(receiver);
   const bool alt = event->modifiers().testFlag(Qt::AltModifier);
@@ -70,8 +69,6 @@ bool PreTranslateKey(QWidget* receiver, QKeyEvent* event) {
 
 bool IsPopup(const QWidget* widget) { return widget->window()->windowType() == Qt::Popup; }
 
-int g_popupDeliveries = 0;
-
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -88,12 +85,10 @@ class Application : public QApplication {
     if (popup && event->type() == QEvent::Show && widget->isWindow()) TrackbarWidget::CancelPress();
 
     const DeliveryScope delivery(widget);
-    if (popup) ++g_popupDeliveries;
-    const bool result =
-        (event->type() == QEvent::KeyPress && PreTranslateKey(widget, static_cast<QKeyEvent*>(event))) ||
-        QApplication::notify(receiver, event);
-    if (popup) --g_popupDeliveries;
-    return result;
+    std::optional<NestingScope> toPopup;
+    if (popup) toPopup.emplace(Nesting::Popup);
+    return (event->type() == QEvent::KeyPress && PreTranslateKey(widget, static_cast<QKeyEvent*>(event))) ||
+           QApplication::notify(receiver, event);
   }
 };
 
@@ -154,8 +149,6 @@ int RunWithApplication(int& argc, char** argv, const std::function<int()>& run) 
   ShutDownApplication();
   return code;
 }
-
-bool DeliveringToPopup() { return g_popupDeliveries > 0; }
 
 Qt::KeyboardModifiers CurrentKeyModifiers() { return g_inKey ? g_keyModifiers : QGuiApplication::keyboardModifiers(); }
 

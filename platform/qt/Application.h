@@ -20,9 +20,6 @@ void MainWindowDestroyed();
 // Closes what the layer opened by itself (the help window) before the application object goes.
 void ShutDownApplication();
 
-// Whether an event is being delivered to a popup window (a combo's list, a menu) right now.
-bool DeliveringToPopup();
-
 // Modifier keys as they were when the key being handled was pressed.
 Qt::KeyboardModifiers CurrentKeyModifiers();
 

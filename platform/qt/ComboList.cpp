@@ -6,7 +6,7 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/controls/ComboBox.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
 #include "platform/qt/accessible/ProgramChange.h"
@@ -45,7 +45,7 @@ QString ComboList::CurrentText() const {
 
 bool ComboList::Defer() {
   if (m_pending) return true;
-  if (m_combo.isEditable() || m_combo.Dropped() || DispatchDepth() == 0) return false;
+  if (m_combo.isEditable() || m_combo.Dropped() || NestingScope::Depth(Nesting::Dispatch) == 0) return false;
   Pending pending;
   pending.entries.reserve(static_cast<std::size_t>(m_combo.count()));
   for (int i = 0; i < m_combo.count(); ++i) pending.entries.push_back(ComboEntry{m_combo.itemText(i), Data(i)});

@@ -17,8 +17,7 @@
 
 #include "platform/Gdi.h"
 #include "platform/WinTypes.h"
-#include "platform/qt/ControlProc.h"
-#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/controls/WindowClass.h"
 #include "platform/qt/TextFit.h"
 #include "platform/qt/Window.h"
 
@@ -175,26 +174,24 @@ class DialogFitter : public QObject {
   // over the rest of `content` if it is smaller.
   void LayOut(HWND__& dialog, const QFont& font, BaseUnits base, QSize content, QSize shown) {
     // As the dialog was built: nothing to do.
-    if (font == m_widget.font() && base.x == dialog.baseUnitX && base.y == dialog.baseUnitY && shown == content &&
+    if (font == m_widget.font() && base.x == dialog.Dialog().baseUnitX && base.y == dialog.Dialog().baseUnitY && shown == content &&
         Value(m_horizontal) == 0 && Value(m_vertical) == 0 && !Visible(m_horizontal) && !Visible(m_vertical)) {
       return;
     }
     if (font != m_widget.font()) m_widget.setFont(font);
-    dialog.baseUnitX = base.x;
-    dialog.baseUnitY = base.y;
-    dialog.scrollOffset = QPoint();
-    m_places.assign(dialog.children.size(), QRect());
-    for (std::size_t i = 0; i < dialog.children.size() && i < m_template.controls.size(); ++i) {
-      HWND__& control = *dialog.children[i];
+    dialog.Dialog().baseUnitX = base.x;
+    dialog.Dialog().baseUnitY = base.y;
+    dialog.Dialog().scrollOffset = QPoint();
+    m_places.assign(dialog.Dialog().children.size(), QRect());
+    for (std::size_t i = 0; i < dialog.Dialog().children.size() && i < m_template.controls.size(); ++i) {
+      HWND__& control = *dialog.Dialog().children[i];
       const ControlTemplate& controlTemplate = m_template.controls[i];
       if (control.widget == nullptr) continue;
       control.templateRect = ControlPlace(control, controlTemplate, *control.widget, base);
       control.widget->setGeometry(control.templateRect);
-      FitCaption(control);
-      if (auto* combo = dynamic_cast<ComboBoxWidget*>(control.widget.data())) {
-        combo->SetDroppedHeight(DluToPixelsY(controlTemplate.cy, base));
-      }
-      if (control.kind == WindowKind::Static) SetStaticText(&control, control.text);
+      const WindowClass& windowClass = ClassOf(control);
+      if (windowClass.placed != nullptr) windowClass.placed(control, controlTemplate, base);
+      if (windowClass.labelText) windowClass.setText(control, control.text);
       m_places[i] = control.widget->geometry();
     }
     const QSize client = Scrolled(dialog, content, shown);
@@ -265,10 +262,10 @@ class DialogFitter : public QObject {
 
   void ScrollTo(HWND__& dialog) {
     const QPoint offset(Value(m_horizontal), Value(m_vertical));
-    if (offset == dialog.scrollOffset) return;
-    dialog.scrollOffset = offset;
-    for (std::size_t i = 0; i < dialog.children.size() && i < m_places.size(); ++i) {
-      if (QWidget* widget = dialog.children[i]->widget.data()) widget->move(m_places[i].topLeft() - offset);
+    if (offset == dialog.Dialog().scrollOffset) return;
+    dialog.Dialog().scrollOffset = offset;
+    for (std::size_t i = 0; i < dialog.Dialog().children.size() && i < m_places.size(); ++i) {
+      if (QWidget* widget = dialog.Dialog().children[i]->widget.data()) widget->move(m_places[i].topLeft() - offset);
     }
   }
 
@@ -279,7 +276,7 @@ class DialogFitter : public QObject {
   void KeepInView(QWidget* focus) {
     if (focus == nullptr || focus->window() != &m_widget) return;
     const HWND__* control = WindowOfWidget(focus);
-    if (control == nullptr || control->kind == WindowKind::Dialog || control->index >= m_places.size()) return;
+    if (control == nullptr || control->IsDialog() || control->index >= m_places.size()) return;
     const QRect place = m_places[control->index];
     const int margin = QFontMetrics(m_widget.font()).height() / 2;
     Reveal(m_horizontal, place.left() - margin, place.right() + margin, m_viewport.width());
@@ -316,23 +313,18 @@ class DialogFitter : public QObject {
 QRect ControlPlace(const HWND__& control, const ControlTemplate& controlTemplate, const QWidget& widget,
                    BaseUnits base) {
   QRect rect = DluRectToPixels(controlTemplate.x, controlTemplate.y, controlTemplate.cx, controlTemplate.cy, base);
-  if (control.kind == WindowKind::ComboBox) {
-    // The template gives the height with the list dropped; the field itself is as high as its font needs.
-    rect.setHeight(widget.sizeHint().height());
-  } else if (control.kind == WindowKind::Icon && (controlTemplate.style & (SS_CENTERIMAGE | SS_REALSIZEIMAGE)) == 0) {
-    rect.setSize(QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXICON)));
-  }
-  return rect;
+  const WindowClass& windowClass = ClassOf(control);
+  return windowClass.place != nullptr ? windowClass.place(controlTemplate, widget, rect) : rect;
 }
 
 void KeepDialogOnScreen(HWND__& dialog, const DialogTemplate& dialogTemplate) {
   if (dialog.widget == nullptr) return;
-  auto* fitter = new DialogFitter(*dialog.widget, dialogTemplate, BaseUnits{dialog.baseUnitX, dialog.baseUnitY});
+  auto* fitter = new DialogFitter(*dialog.widget, dialogTemplate, BaseUnits{dialog.Dialog().baseUnitX, dialog.Dialog().baseUnitY});
   fitter->Fit(dialog);
 }
 
 QRect ShownPlace(const HWND__& control, const QRect& place) {
-  return control.parent != nullptr ? place.translated(-control.parent->scrollOffset) : place;
+  return control.parent != nullptr ? place.translated(-control.parent->Dialog().scrollOffset) : place;
 }
 
 }  // namespace platform

@@ -1,44 +1,20 @@
 // Keyboard navigation of a dialog, done the way the standard dialog keys behave on Windows.
 #include "platform/port/DialogKeys.h"
 
-#include <QAbstractButton>
+#include <QWidget>
 #include <cstddef>
 #include <utility>
 
 #include "platform/Wnd.h"
-#include "platform/qt/ControlProc.h"
 #include "platform/qt/DialogKeys.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/controls/WindowClass.h"
 
 namespace platform {
 namespace {
 
-bool IsButton(const HWND__* window) {
-  return window->kind == WindowKind::PushButton || window->kind == WindowKind::CheckBox ||
-         window->kind == WindowKind::RadioButton;
-}
-
-bool IsAutoRadio(const HWND__* window) {
-  return window->kind == WindowKind::RadioButton && (window->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
-}
-
-bool CanFocus(const HWND__* window) {
-  if (!TakesFocus(window->kind)) return false;
-  const QWidget* widget = window->widget.data();
-  return widget != nullptr && widget->isEnabled() && widget->isVisibleTo(window->parent->widget);
-}
-
-bool IsChecked(const HWND__* window) {
-  const auto* button = qobject_cast<const QAbstractButton*>(window->widget.data());
-  return button != nullptr && button->isChecked();
-}
-
-// Creation indices [first, last) of the WS_GROUP group the control belongs to.
-std::pair<std::size_t, std::size_t> GetControlGroup(const HWND__* control) {
-  const auto& children = control->parent->children;
-  std::size_t last = control->groupFirst + 1;
-  while (last < children.size() && (children[last]->style & WS_GROUP) == 0) ++last;
-  return {control->groupFirst, last};
+bool IsDefaultButton(const HWND__* window) {
+  return ClassOf(*window).pushButton && (window->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
 // The dialog's control that has the keyboard focus, null if none has.
@@ -50,17 +26,21 @@ HWND__* GetFocusedControl(HWND__* dialog) {
 
 }  // namespace
 
-void CheckRadioInGroup(HWND radio) {
-  const auto [first, last] = GetControlGroup(radio);
-  for (std::size_t i = first; i < last; ++i) {
-    HWND__* other = radio->parent->children[i].get();
-    if (other != radio && IsAutoRadio(other)) ControlProc(other, BM_SETCHECK, BST_UNCHECKED, 0);
-  }
-  ControlProc(radio, BM_SETCHECK, BST_CHECKED, 0);
+bool CanFocus(const HWND__* window) {
+  if (!ClassOf(*window).takesFocus) return false;
+  const QWidget* widget = window->widget.data();
+  return widget != nullptr && widget->isEnabled() && widget->isVisibleTo(window->parent->widget);
+}
+
+std::pair<std::size_t, std::size_t> GetControlGroup(const HWND__* control) {
+  const auto& children = control->parent->Dialog().children;
+  std::size_t last = control->groupFirst + 1;
+  while (last < children.size() && (children[last]->style & WS_GROUP) == 0) ++last;
+  return {control->groupFirst, last};
 }
 
 void FocusFirstTabStop(HWND dialog) {
-  for (const auto& child : dialog->children) {
+  for (const auto& child : dialog->Dialog().children) {
     if ((child->style & WS_TABSTOP) != 0 && CanFocus(child.get())) {
       child->widget->setFocus(Qt::TabFocusReason);
       return;
@@ -69,7 +49,7 @@ void FocusFirstTabStop(HWND dialog) {
 }
 
 void MoveTabFocus(HWND dialog, bool backward) {
-  const auto& children = dialog->children;
+  const auto& children = dialog->Dialog().children;
   const std::size_t count = children.size();
   if (count == 0) return;
   const HWND__* current = GetFocusedControl(dialog);
@@ -83,22 +63,16 @@ void MoveTabFocus(HWND dialog, bool backward) {
   }
   if (target == nullptr) return;
 
-  if (target->kind == WindowKind::RadioButton && (current == nullptr || current->groupFirst != target->groupFirst)) {
-    const auto [first, last] = GetControlGroup(target);
-    for (std::size_t i = first; i < last; ++i) {
-      HWND__* radio = children[i].get();
-      if (radio->kind == WindowKind::RadioButton && IsChecked(radio) && CanFocus(radio)) {
-        target = radio;
-        break;
-      }
-    }
+  const WindowClass& targetClass = ClassOf(*target);
+  if (targetClass.tabbedInto != nullptr && (current == nullptr || current->groupFirst != target->groupFirst)) {
+    target = targetClass.tabbedInto(*target);
   }
   target->widget->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
 bool MoveInGroup(HWND dialog, bool forward) {
   HWND__* current = GetFocusedControl(dialog);
-  if (current == nullptr || !IsButton(current)) return false;
+  if (current == nullptr || !ClassOf(*current).button) return false;
   const auto [first, last] = GetControlGroup(current);
   const std::size_t size = last - first;
   const std::size_t offset = current->index - first;
@@ -106,25 +80,22 @@ bool MoveInGroup(HWND dialog, bool forward) {
   HWND__* target = nullptr;
   for (std::size_t step = 1; step < size && target == nullptr; ++step) {
     const std::size_t i = first + (forward ? (offset + step) % size : (offset + size - step) % size);
-    HWND__* candidate = dialog->children[i].get();
+    HWND__* candidate = dialog->Dialog().children[i].get();
     if (CanFocus(candidate)) target = candidate;
   }
   if (target == nullptr) return true;
 
   target->widget->setFocus(Qt::OtherFocusReason);
-  if (target->kind == WindowKind::RadioButton) {
-    if (IsAutoRadio(target)) CheckRadioInGroup(target);
-    NotifyCommand(target, BN_CLICKED);
-  }
+  if (const WindowClass& targetClass = ClassOf(*target); targetClass.arrowedTo != nullptr) targetClass.arrowedTo(*target);
   return true;
 }
 
 void PressDefaultButton(HWND dialog) {
   HWND__* button = GetFocusedControl(dialog);
-  if (button == nullptr || button->kind != WindowKind::PushButton) {
+  if (button == nullptr || !ClassOf(*button).pushButton) {
     button = nullptr;
-    for (const auto& child : dialog->children) {
-      if (child->kind == WindowKind::PushButton && (child->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+    for (const auto& child : dialog->Dialog().children) {
+      if (IsDefaultButton(child.get())) {
         button = child.get();
         break;
       }
@@ -136,7 +107,7 @@ void PressDefaultButton(HWND dialog) {
   }
   // Without a default push button, Enter is the IDOK command.
   HWND__* ok = nullptr;
-  for (const auto& child : dialog->children) {
+  for (const auto& child : dialog->Dialog().children) {
     if (child->id == IDOK) ok = child.get();
   }
   if (ok != nullptr && !CanFocus(ok)) return;

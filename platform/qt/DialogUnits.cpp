@@ -48,7 +48,7 @@ QRect DluRectToPixels(int x, int y, int cx, int cy, BaseUnits base) {
 void MapDialogUnits(HWND hwnd, RECT& rect) {
   HWND__* dialog = Live(hwnd);
   if (dialog == nullptr) return;
-  const BaseUnits base{dialog->baseUnitX, dialog->baseUnitY};
+  const BaseUnits base{dialog->Dialog().baseUnitX, dialog->Dialog().baseUnitY};
   rect.left = DluToPixelsX(rect.left, base);
   rect.right = DluToPixelsX(rect.right, base);
   rect.top = DluToPixelsY(rect.top, base);

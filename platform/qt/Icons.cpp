@@ -74,17 +74,17 @@ const QIcon& WholeIcon(HICON__& icon) {
 
 void ApplyWindowIcons(HWND__& dialog) {
   const auto images = [&dialog](HICON source) -> const QIcon& {
-    return dialog.painted ? WholeIcon(*source) : source->own;
+    return dialog.Dialog().painted ? WholeIcon(*source) : source->own;
   };
   // The same icon is often set as both; the window then gets it as it is, and its large images are decoded only
   // while the window system takes them.
-  if (dialog.smallIcon == nullptr || dialog.smallIcon == dialog.bigIcon || dialog.bigIcon == nullptr) {
-    HICON source = dialog.bigIcon != nullptr ? dialog.bigIcon : dialog.smallIcon;
+  if (dialog.Dialog().smallIcon == nullptr || dialog.Dialog().smallIcon == dialog.Dialog().bigIcon || dialog.Dialog().bigIcon == nullptr) {
+    HICON source = dialog.Dialog().bigIcon != nullptr ? dialog.Dialog().bigIcon : dialog.Dialog().smallIcon;
     dialog.widget->setWindowIcon(source != nullptr ? images(source) : QIcon());
     return;
   }
   QIcon icon;
-  for (HICON source : {dialog.bigIcon, dialog.smallIcon}) {
+  for (HICON source : {dialog.Dialog().bigIcon, dialog.Dialog().smallIcon}) {
     for (const QSize& size : images(source).availableSizes()) icon.addPixmap(images(source).pixmap(size));
   }
   dialog.widget->setWindowIcon(icon);

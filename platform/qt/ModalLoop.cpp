@@ -15,12 +15,12 @@ namespace platform {
 
 bool IsDialogEnded(HWND hwnd) {
   HWND__* dialog = Live(hwnd);
-  return dialog == nullptr || dialog->ended;
+  return dialog == nullptr || dialog->Dialog().ended;
 }
 
 void ShowCreatedDialog(HWND hwnd) {
   HWND__* dialog = Live(hwnd);
-  if (dialog != nullptr && !dialog->ended && (dialog->style & WS_VISIBLE) != 0) dialog->widget->show();
+  if (dialog != nullptr && !dialog->Dialog().ended && (dialog->style & WS_VISIBLE) != 0) dialog->widget->show();
 }
 
 void RunModalLoop(CDialog& object, HWND ownerHandle) {
@@ -32,36 +32,37 @@ void RunModalLoop(CDialog& object, HWND ownerHandle) {
   if (owner != nullptr) {
     // Input to the owner is blocked while this dialog is up.
     self->widget->setWindowModality(Qt::WindowModal);
-    ++owner->disabledByModal;
+    if (owner->IsDialog()) ++owner->Dialog().disabledByModal;
   }
   QPointer<QWidget> ownerWidget = owner != nullptr ? owner->widget : nullptr;
   self->widget->show();
   self->widget->activateWindow();
 
   QEventLoop loop;
-  self->modalLoop = &loop;
+  self->Dialog().modalLoop = &loop;
   QPointer<QWidget> widget = self->widget;
   QTimer::singleShot(0, &loop, [widget] {
     HWND__* shown = WindowOfWidget(widget.data());
-    if (shown != nullptr && !shown->ended) NotifyModalDialogShown(*static_cast<CDialog*>(shown->object));
+    if (shown != nullptr && !shown->Dialog().ended) NotifyModalDialogShown(*static_cast<CDialog*>(shown->object));
   });
   loop.exec();
-  if (Live(self) != nullptr) self->modalLoop = nullptr;
-  if (HWND__* stillOwner = WindowOfWidget(ownerWidget.data())) --stillOwner->disabledByModal;
+  if (Live(self) != nullptr) self->Dialog().modalLoop = nullptr;
+  HWND__* stillOwner = WindowOfWidget(ownerWidget.data());
+  if (stillOwner != nullptr && stillOwner->IsDialog()) --stillOwner->Dialog().disabledByModal;
 }
 
 void EndModalLoop(HWND__* dialog) {
-  if (dialog->modalLoop != nullptr) dialog->modalLoop->exit(0);
+  if (dialog->Dialog().modalLoop != nullptr) dialog->Dialog().modalLoop->exit(0);
 }
 
 void EndDialogWindow(HWND hwnd, int result) {
   HWND__* dialog = Live(hwnd);
   if (dialog == nullptr) return;
-  dialog->ended = true;
-  dialog->endCode = result;
-  if (dialog->modalLoop != nullptr) {
+  dialog->Dialog().ended = true;
+  dialog->Dialog().endCode = result;
+  if (dialog->Dialog().modalLoop != nullptr) {
     EndModalLoop(dialog);
-  } else if (!dialog->modal) {
+  } else if (!dialog->Dialog().modal) {
     dialog->widget->hide();
   }
 }

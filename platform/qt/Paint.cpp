@@ -12,7 +12,7 @@ HDC BeginPaintDevice(HWND hwnd) {
   auto* dc = new HDC__;
   HWND__* window = Live(hwnd);
   // Painting is only possible inside the window's own paint event.
-  if (window != nullptr && window->painting && window->widget != nullptr) {
+  if (window != nullptr && window->IsDialog() && window->Dialog().painting && window->widget != nullptr) {
     dc->widget = window->widget;
     dc->painter = std::make_unique<QPainter>(window->widget.data());
   }

@@ -39,12 +39,12 @@ void FillDefault(CMenu& menu, DWORD style) {
 
 CMenu* GetSystemMenu(HWND hwnd, bool revert) {
   HWND__* dialog = Live(hwnd);
-  if (dialog == nullptr || dialog->kind != WindowKind::Dialog || (dialog->style & WS_SYSMENU) == 0) return nullptr;
-  if (revert || !dialog->systemMenu) {
-    dialog->systemMenu = std::make_unique<CMenu>();
-    FillDefault(*dialog->systemMenu, dialog->style);
+  if (dialog == nullptr || !dialog->IsDialog() || (dialog->style & WS_SYSMENU) == 0) return nullptr;
+  if (revert || !dialog->Dialog().systemMenu) {
+    dialog->Dialog().systemMenu = std::make_unique<CMenu>();
+    FillDefault(*dialog->Dialog().systemMenu, dialog->style);
   }
-  return revert ? nullptr : dialog->systemMenu.get();
+  return revert ? nullptr : dialog->Dialog().systemMenu.get();
 }
 
 void ShowSystemMenu(HWND__* dialog, const QPoint& globalPos, bool fromKeyboard) {

@@ -10,6 +10,7 @@
 
 #include "platform/WinTypes.h"
 #include "platform/qt/ControlProc.h"
+#include "platform/qt/controls/Static.h"
 #include "platform/qt/Window.h"
 
 namespace platform {

@@ -5,9 +5,13 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/Controls.h"
 #include "platform/Wnd.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/accessible/AccessiblePart.h"
+#include "platform/qt/controls/WindowClass.h"
+
+HWND__::HWND__(platform::WindowKind windowKind) : kind(windowKind), windowClass(platform::ClassOf(windowKind)) {}
+HWND__::~HWND__() = default;
 
 namespace platform {
 namespace {
@@ -18,27 +22,10 @@ std::unordered_map<const QWidget*, HWND__*>& Tags() {
   return tags;
 }
 
-std::unique_ptr<CWnd> MakeWrapper(WindowKind kind) {
-  switch (kind) {
-    case WindowKind::PushButton:
-    case WindowKind::CheckBox:
-    case WindowKind::RadioButton:
-    case WindowKind::GroupBox:
-      return std::make_unique<CButton>();
-    case WindowKind::ComboBox:
-      return std::make_unique<CComboBox>();
-    case WindowKind::Trackbar:
-      return std::make_unique<CSliderCtrl>();
-    case WindowKind::Edit:
-      return std::make_unique<CEdit>();
-    case WindowKind::Static:
-    case WindowKind::Icon:
-      return std::make_unique<CStatic>();
-    case WindowKind::Dialog:
-    case WindowKind::Other:
-      break;
-  }
-  return std::make_unique<CWnd>();
+// Out of ObjectOf's line, which every message takes: made once per control, at its first message.
+[[gnu::noinline]] void MakeWrapper(HWND__& window) {
+  window.wrapper = ClassOf(window).wrapper();
+  window.wrapper->m_hWnd = &window;
 }
 
 }  // namespace
@@ -66,10 +53,7 @@ CWnd* ObjectOf(HWND__* window) {
   if (window == nullptr) return nullptr;
   if (window->bound != nullptr) return window->bound;
   if (window->object != nullptr) return window->object;
-  if (!window->wrapper) {
-    window->wrapper = MakeWrapper(window->kind);
-    window->wrapper->m_hWnd = window;
-  }
+  if (!window->wrapper) MakeWrapper(*window);
   return window->wrapper.get();
 }
 
@@ -78,7 +62,7 @@ namespace {
 // A handler may run a modal loop or destroy the dialog; neither may happen under a popup's own code (a combo's
 // list, a menu), so what a control reports while a popup handles an event reaches the dialog once it has finished.
 bool DeferredFromPopup(HWND__* control, void (*notify)(HWND__*, UINT), UINT code) {
-  if (!DeliveringToPopup()) return false;
+  if (NestingScope::Depth(Nesting::Popup) == 0) return false;
   PostToWindow(control->widget.data(), [notify, code](HWND__* window) { notify(window, code); });
   return true;
 }

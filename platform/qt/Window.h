@@ -21,6 +21,7 @@ class QEventLoop;
 
 namespace platform {
 
+// The kind tag of a window: which window class it is of (controls/WindowClass.h), the only test of its type.
 enum class WindowKind {
   Dialog,
   PushButton,
@@ -35,53 +36,19 @@ enum class WindowKind {
   Other
 };
 
-// The kinds of control that can hold the keyboard focus; group boxes and statics never do.
-constexpr bool TakesFocus(WindowKind kind) {
-  switch (kind) {
-    case WindowKind::PushButton:
-    case WindowKind::CheckBox:
-    case WindowKind::RadioButton:
-    case WindowKind::Edit:
-    case WindowKind::ComboBox:
-    case WindowKind::Trackbar:
-      return true;
-    default:
-      return false;
-  }
-}
-
 struct HandledMessage {
   UINT message;
   WPARAM wParam;
   LPARAM lParam;
 };
 
-}  // namespace platform
+struct AccessiblePart;  // accessible/AccessiblePart.h
+struct WindowClass;     // controls/WindowClass.h
 
-struct HWND__ {
-  platform::WindowKind kind = platform::WindowKind::Other;
-  int id = 0;  // control number; 0 for a dialog
-  DWORD style = 0;
-  QPointer<QWidget> widget;
-
-  HWND__* parent = nullptr;       // a control's dialog
-  CWnd* object = nullptr;         // a dialog's own C++ object
-  CWnd* bound = nullptr;          // the member bound to a control by DDX_Control
-  std::unique_ptr<CWnd> wrapper;  // stand-in that FromHandle gives for a control nobody bound
-  std::size_t index = 0;          // a control's place in creation order
-  std::size_t groupFirst = 0;     // creation index of the first control of its WS_GROUP group
-  QString text;                   // a static's text as set, with its '&' marks
-  QString caption;                // a static's text as the template gives it: what it names beside it
-  QRect templateRect;             // the place the template gives, in pixels
-  HWND__* labels = nullptr;       // a static: the control it names, for assistive technology
-  HWND__* heads = nullptr;        // a static: the first control of the grid column it heads
-  HWND__* group = nullptr;        // the group box whose frame holds it, for assistive technology
-
-  std::vector<std::unique_ptr<HWND__>> children;   // a dialog's controls, in creation order
-  std::unordered_map<int, HWND__*> controlsById;   // a dialog's controls by number, the first of each
-  std::vector<platform::HandledMessage> handling;  // messages being handled, innermost last
-
-  // Dialogs only.
+// What only a dialog has: its controls, its icons and menu, its modal run, its units and its scroll.
+struct DialogPart {
+  std::vector<std::unique_ptr<HWND__>> children;  // its controls, in creation order
+  std::unordered_map<int, HWND__*> controlsById;  // its controls by number, the first of each
   std::unique_ptr<CMenu> systemMenu;
   HICON bigIcon = nullptr;
   HICON smallIcon = nullptr;
@@ -95,9 +62,42 @@ struct HWND__ {
   int baseUnitX = 0;        // dialog base units in pixels
   int baseUnitY = 0;
   QPoint scrollOffset;      // how far its content is scrolled, where the screen is too small for it
-  // What a screen reader needs is worked out once one listens (names, groups, labels): none of it before.
-  bool accessible = false;
-  std::vector<std::pair<std::string, std::string>> spokenHeaders;  // the dialog's words for column headers
+  std::vector<std::pair<std::string, std::string>> spokenHeaders;  // its words for column headers
+};
+
+}  // namespace platform
+
+// The record of a window: a core every window has, the part only a dialog has, and the part assistive
+// technology needs, which the accessibility code makes once a screen reader listens.
+struct HWND__ {
+  explicit HWND__(platform::WindowKind kind);
+  ~HWND__();
+  HWND__(const HWND__&) = delete;
+  HWND__& operator=(const HWND__&) = delete;
+
+  const platform::WindowKind kind;                // the only test of its type
+  const platform::WindowClass& windowClass;  // its kind's class, found once, when it is made
+  int id = 0;  // control number; 0 for a dialog
+  DWORD style = 0;
+  QPointer<QWidget> widget;
+
+  HWND__* parent = nullptr;       // a control's dialog
+  CWnd* object = nullptr;         // a dialog's own C++ object
+  CWnd* bound = nullptr;          // the member bound to a control by DDX_Control
+  std::unique_ptr<CWnd> wrapper;  // stand-in that FromHandle gives for a control nobody bound
+  std::size_t index = 0;          // a control's place in creation order
+  std::size_t groupFirst = 0;     // creation index of the first control of its WS_GROUP group
+  QString text;                   // a static's text as set, with its '&' marks
+  QString caption;                // a static's text as the template gives it: what it names beside it
+  QRect templateRect;             // the place the template gives, in pixels
+  std::vector<platform::HandledMessage> handling;  // messages being handled, innermost last
+
+  std::unique_ptr<platform::DialogPart> dialogPart;          // a dialog's; null for a control
+  std::unique_ptr<platform::AccessiblePart> accessiblePart;  // null until assistive technology needs it
+
+  bool IsDialog() const { return kind == platform::WindowKind::Dialog; }
+  // The dialog's own part; only for a dialog.
+  platform::DialogPart& Dialog() const { return *dialogPart; }
 };
 
 namespace platform {

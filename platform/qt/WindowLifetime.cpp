@@ -7,7 +7,7 @@
 
 #include "platform/WinApp.h"
 #include "platform/qt/Application.h"
-#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/DialogWidget.h"
 #include "platform/qt/Window.h"
 
 namespace platform {
@@ -29,10 +29,8 @@ std::vector<std::unique_ptr<HWND__>>& Graveyard() {
   return graveyard;
 }
 
-int g_dispatchDepth = 0;
-
 void DetachControls(HWND__* dialog) {
-  for (auto& child : dialog->children) {
+  for (auto& child : dialog->Dialog().children) {
     if (child->bound != nullptr) child->bound->m_hWnd = nullptr;
     child->bound = nullptr;
     if (child->wrapper) child->wrapper->m_hWnd = nullptr;
@@ -44,14 +42,13 @@ void DetachControls(HWND__* dialog) {
   }
 }
 
-void DeleteWidget(QWidget* widget) {
+void DeleteDialogWidget(DialogWidget* widget) {
   UntagWidget(widget);
   widget->hide();
-  auto* dialogWidget = dynamic_cast<DialogWidget*>(widget);
   // A dialog destroyed by one of its own handlers goes once that event has been delivered (a deleteLater
   // could be carried out by a modal loop that the handler runs, under the event's own code).
-  if (dialogWidget != nullptr && dialogWidget->deliveries > 0) {
-    dialogWidget->destroyPending = true;
+  if (widget->deliveries > 0) {
+    widget->destroyPending = true;
   } else {
     delete widget;
   }
@@ -62,7 +59,7 @@ void DeleteWidget(QWidget* widget) {
 std::vector<HWND__*> LiveDialogs() {
   std::vector<HWND__*> dialogs;
   for (const HWND__* window : LiveWindows()) {
-    if (window->kind == WindowKind::Dialog) dialogs.push_back(const_cast<HWND__*>(window));
+    if (window->IsDialog()) dialogs.push_back(const_cast<HWND__*>(window));
   }
   return dialogs;
 }
@@ -85,7 +82,7 @@ HWND AdoptDialog(std::unique_ptr<HWND__> dialog) {
 
 void DestroyDialog(HWND hwnd) {
   HWND__* dialog = Live(hwnd);
-  if (dialog == nullptr || dialog->kind != WindowKind::Dialog) return;
+  if (dialog == nullptr || !dialog->IsDialog()) return;
 
   DetachControls(dialog);
   if (dialog->object != nullptr) dialog->object->m_hWnd = nullptr;
@@ -96,28 +93,25 @@ void DestroyDialog(HWND hwnd) {
     app->m_pMainWnd = nullptr;
     MainWindowDestroyed();
   }
-  if (QWidget* widget = dialog->widget.data()) DeleteWidget(widget);
+  // A dialog window's widget is always its DialogWidget (DialogBuilder makes it so).
+  if (QWidget* widget = dialog->widget.data()) DeleteDialogWidget(static_cast<DialogWidget*>(widget));
 
   auto& owned = OwnedDialogs();
   if (auto found = owned.find(dialog); found != owned.end()) {
     Graveyard().push_back(std::move(found->second));
     owned.erase(found);
   }
-  if (g_dispatchDepth == 0) Graveyard().clear();
+  if (NestingScope::Depth(Nesting::Dispatch) == 0) Graveyard().clear();
 }
 
-void EnterDispatch() { ++g_dispatchDepth; }
-
-int DispatchDepth() { return g_dispatchDepth; }
-
-void LeaveDispatch() {
-  if (--g_dispatchDepth == 0) Graveyard().clear();
-}
+void NestingScope::FreeDestroyed() { Graveyard().clear(); }
 
 DeliveryScope::DeliveryScope(QWidget* receiver) {
   // Its own window and the windows that own it; a popup's owner is the dialog it was opened from.
   for (QWidget* w = receiver->window(); w != nullptr;
        w = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr) {
+    // By the widget's class, not its window's kind: a destroyed dialog's widget has no window, yet its
+    // deliveries still decide when it may go.
     if (auto* dialog = dynamic_cast<DialogWidget*>(w)) {
       ++dialog->deliveries;
       m_dialogs.append(dialog);

@@ -29,10 +29,33 @@ HWND AdoptDialog(std::unique_ptr<HWND__> dialog);
 // structures wait until no message is being handled, the widgets until no event to them is being delivered.
 void DestroyDialog(HWND dialog);
 
-// SendMessage's nesting: destroyed windows are freed once it is back at zero.
-void EnterDispatch();
-void LeaveDispatch();
-int DispatchDepth();
+// What the layer is in the middle of, counted in one place: the others ask how deep they are in it.
+enum class Nesting {
+  Dispatch,        // a message sent to a window's object (SendMessage); destroyed windows are freed at zero
+  ControlMessage,  // a message to a control's own procedure, from the program or from the layer
+  Popup,           // an event delivered to a popup window (a combo's list, a menu)
+};
+
+// One level of a nesting, for the scope's whole life.
+class NestingScope {
+ public:
+  explicit NestingScope(Nesting nesting) : m_nesting(nesting) { ++s_levels[Index(nesting)]; }
+  ~NestingScope() {
+    if (--s_levels[Index(m_nesting)] == 0 && m_nesting == Nesting::Dispatch) FreeDestroyed();
+  }
+  NestingScope(const NestingScope&) = delete;
+  NestingScope& operator=(const NestingScope&) = delete;
+
+  static int Depth(Nesting nesting) { return s_levels[Index(nesting)]; }
+
+ private:
+  static constexpr int Index(Nesting nesting) { return static_cast<int>(nesting); }
+  // The windows destroyed while messages were being dispatched.
+  static void FreeDestroyed();
+  // Inline: every message and every event asks.
+  inline static int s_levels[3] = {};
+  Nesting m_nesting;
+};
 
 // Ends the dialog's modal loop if it runs one (its window is going).
 void EndModalLoop(HWND__* dialog);

@@ -7,6 +7,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/ComboList.h"
 #include "platform/qt/ControlProc.h"
+#include "platform/qt/DialogProc.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
 
@@ -29,9 +30,9 @@ CWnd* GetWindowObject(HWND window) { return ObjectOf(Live(window)); }
 
 CWnd* GetChildWindowObject(HWND dialog, int id) {
   HWND__* window = Live(dialog);
-  if (window == nullptr) return nullptr;
-  const auto found = window->controlsById.find(id);
-  return found != window->controlsById.end() ? ObjectOf(found->second) : nullptr;
+  if (window == nullptr || !window->IsDialog()) return nullptr;
+  const auto found = window->Dialog().controlsById.find(id);
+  return found != window->Dialog().controlsById.end() ? ObjectOf(found->second) : nullptr;
 }
 
 CWnd* GetParentWindowObject(HWND hwnd) {
@@ -48,7 +49,7 @@ bool IsLiveWindow(HWND window) { return Live(window) != nullptr; }
 
 bool IsDialogWindow(HWND hwnd) {
   HWND__* window = Live(hwnd);
-  return window != nullptr && window->kind == WindowKind::Dialog;
+  return window != nullptr && window->IsDialog();
 }
 
 bool EnableWindow(HWND hwnd, bool enable) {
@@ -61,7 +62,9 @@ bool EnableWindow(HWND hwnd, bool enable) {
 
 bool IsWindowEnabled(HWND hwnd) {
   QWidget* widget = WidgetOf(hwnd);
-  return widget != nullptr && !widget->testAttribute(Qt::WA_ForceDisabled) && Live(hwnd)->disabledByModal == 0;
+  if (widget == nullptr || widget->testAttribute(Qt::WA_ForceDisabled)) return false;
+  const HWND__* window = Live(hwnd);
+  return !window->IsDialog() || window->Dialog().disabledByModal == 0;
 }
 
 bool ShowWindow(HWND hwnd, int cmdShow) {
@@ -100,8 +103,8 @@ void SetFocusWindow(HWND hwnd) {
 
 HICON GetWindowIcon(HWND dialog, bool big) {
   HWND__* window = Live(dialog);
-  if (window == nullptr) return nullptr;
-  return big ? window->bigIcon : window->smallIcon;
+  if (window == nullptr || !window->IsDialog()) return nullptr;
+  return big ? window->Dialog().bigIcon : window->Dialog().smallIcon;
 }
 
 RECT GetClientRect(HWND hwnd) {
@@ -128,12 +131,11 @@ namespace {
 // program changed in closed lists reaches their widgets once, as the outermost message ends.
 template <class Handler>
 auto Dispatch(HWND__* window, UINT message, WPARAM wParam, LPARAM lParam, Handler handler) {
-  EnterDispatch();
+  const NestingScope dispatch(Nesting::Dispatch);
   window->handling.push_back({message, wParam, lParam});
   const auto result = handler();
   if (Live(window) != nullptr) window->handling.pop_back();
-  if (DispatchDepth() == 1) FlushPendingLists();
-  LeaveDispatch();
+  if (NestingScope::Depth(Nesting::Dispatch) == 1) FlushPendingLists();
   return result;
 }
 
@@ -173,7 +175,7 @@ bool GetCurrentMessage(HWND hwnd, UINT& message, WPARAM& wParam, LPARAM& lParam)
 LRESULT DefaultWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND__* window = Live(hwnd);
   if (window == nullptr) return 0;
-  return window->kind == WindowKind::Dialog ? DialogProc(window, message, wParam, lParam)
+  return window->IsDialog() ? DialogProc(window, message, wParam, lParam)
                                             : ControlProc(window, message, wParam, lParam);
 }
 
@@ -195,8 +197,8 @@ void DetachWindowObject(HWND hwnd, CWnd* object) {
 void BindControl(HWND dialog, int id, CWnd& member) {
   // Bound once; the later exchanges of UpdateData change nothing.
   HWND__* window = Live(dialog);
-  if (window == nullptr || Live(member.m_hWnd) != nullptr) return;
-  for (const auto& child : window->children) {
+  if (window == nullptr || !window->IsDialog() || Live(member.m_hWnd) != nullptr) return;
+  for (const auto& child : window->Dialog().children) {
     if (child->id != id) continue;
     if (child->bound != nullptr && child->bound != &member) child->bound->m_hWnd = nullptr;
     child->bound = &member;

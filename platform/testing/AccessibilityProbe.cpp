@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/qt/accessible/Accessibility.h"
+#include "platform/qt/accessible/AccessiblePart.h"
 #include "platform/qt/Window.h"
 #include "platform/testing/DriverSupport.h"
 
@@ -47,7 +48,7 @@ QAccessibleInterface* InterfaceOf(const CWnd& window) {
   QWidget* widget = detail::WidgetOf(window);
   HWND__* handle = WindowOfWidget(widget);
   if (handle == nullptr) return nullptr;
-  PrepareAccessibility(handle->kind == WindowKind::Dialog ? *handle : *handle->parent);
+  PrepareAccessibility(handle->IsDialog() ? *handle : *handle->parent);
   return QAccessible::queryAccessibleInterface(widget);
 }
 
@@ -170,13 +171,13 @@ std::vector<int> InterfaceCount::MadeForEveryWindow(const CWnd& dialog) const {
   if (handle == nullptr) return made;
   Walk(InterfaceOf(dialog));
   made.push_back(MadeForWidget(handle->widget.data()));
-  for (const auto& child : handle->children) made.push_back(MadeForWidget(child->widget.data()));
+  for (const auto& child : handle->Dialog().children) made.push_back(MadeForWidget(child->widget.data()));
   return made;
 }
 
 bool PreparedForScreenReaders(const CWnd& dialog) {
   const HWND__* handle = WindowOfWidget(detail::WidgetOf(dialog));
-  return handle != nullptr && handle->accessible;
+  return handle != nullptr && AccessiblePartOf(*handle).prepared;
 }
 
 std::vector<std::string> FocusedListEntries(const CWnd& combo) {

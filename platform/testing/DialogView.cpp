@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QScreen>
 #include <QScrollBar>
@@ -15,9 +18,10 @@
 #include <algorithm>
 
 #include "platform/qt/ControlProc.h"
-#include "platform/qt/ControlWidgets.h"
+#include "platform/qt/controls/Trackbar.h"
 #include "platform/qt/RefusedInputTip.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/controls/WindowClass.h"
 #include "platform/testing/DriverSupport.h"
 
 namespace platform::testing {
@@ -75,8 +79,8 @@ std::string DialogView::Text(int id) const {
 std::vector<std::string> DialogView::StaticTexts() const {
   std::vector<std::string> texts;
   if (HWND__* dialog = DialogWindow(m_dialog)) {
-    for (const auto& child : dialog->children) {
-      if (child->kind == WindowKind::Static) texts.push_back(ToUtf8(child->text));
+    for (const auto& child : dialog->Dialog().children) {
+      if (ClassOf(*child).labelText) texts.push_back(ToUtf8(child->text));
     }
   }
   return texts;
@@ -125,7 +129,7 @@ std::vector<DialogView::TextPlace> DialogView::TextPlaces() const {
   std::vector<TextPlace> places;
   HWND__* dialog = DialogWindow(m_dialog);
   if (dialog == nullptr) return places;
-  for (const auto& child : dialog->children) {
+  for (const auto& child : dialog->Dialog().children) {
     QWidget* widget = child->widget.data();
     if (widget == nullptr || !widget->isVisible()) continue;
     TextPlace place;
@@ -133,7 +137,7 @@ std::vector<DialogView::TextPlace> DialogView::TextPlaces() const {
     place.place = ToRect(widget->geometry());
     place.toolTip = ToUtf8(widget->toolTip());
     QRect ink;
-    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && child->kind == WindowKind::Static) {
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && ClassOf(*child).labelText) {
       if (label->text().isEmpty()) continue;
       place.kind = "static";
       place.shown = ToUtf8(label->text());
@@ -141,11 +145,11 @@ std::vector<DialogView::TextPlace> DialogView::TextPlaces() const {
       place.cut = !label->toolTip().isEmpty();
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       if (button->text().isEmpty()) continue;
-      place.kind = child->kind == WindowKind::CheckBox      ? "check"
-                   : child->kind == WindowKind::RadioButton ? "radio"
-                                                            : "button";
+      place.kind = qobject_cast<QCheckBox*>(button)      ? "check"
+                   : qobject_cast<QRadioButton*>(button) ? "radio"
+                                                         : "button";
       place.shown = ToUtf8(button->text());
-      ink = child->kind == WindowKind::PushButton
+      ink = qobject_cast<QPushButton*>(button) != nullptr
                 ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                       button->fontMetrics().size(Qt::TextShowMnemonic, button->text()), button->rect())
                 : ButtonInk(button);
@@ -166,9 +170,9 @@ std::vector<DialogView::TextPlace> DialogView::TextPlaces() const {
 std::vector<RECT> DialogView::ControlPlaces() const {
   std::vector<RECT> places;
   if (HWND__* dialog = DialogWindow(m_dialog)) {
-    for (const auto& child : dialog->children) {
-      if (child->widget == nullptr || !child->widget->isVisible() || child->kind == WindowKind::GroupBox) continue;
-      if (child->kind == WindowKind::Static && child->text.isEmpty()) continue;
+    for (const auto& child : dialog->Dialog().children) {
+      if (child->widget == nullptr || !child->widget->isVisible() || ClassOf(*child).framesGroup) continue;
+      if (ClassOf(*child).labelText && child->text.isEmpty()) continue;
       places.push_back(ToRect(child->widget->geometry()));
     }
   }
@@ -242,12 +246,12 @@ bool DialogView::IsOpen() const {
 
 bool DialogView::Ended() const {
   HWND__* dialog = DialogWindow(m_dialog);
-  return dialog == nullptr || dialog->ended;
+  return dialog == nullptr || dialog->Dialog().ended;
 }
 
 INT_PTR DialogView::EndCode() const {
   HWND__* dialog = DialogWindow(m_dialog);
-  return dialog != nullptr ? dialog->endCode : 0;
+  return dialog != nullptr ? dialog->Dialog().endCode : 0;
 }
 
 bool DialogView::Screenshot(const std::string& path) const {

@@ -24,7 +24,7 @@ HWND__* ControlWindow(const CDialog& dialog, int id) {
     ADD_FAILURE() << "the dialog has no window";
     return nullptr;
   }
-  for (const auto& child : window->children) {
+  for (const auto& child : window->Dialog().children) {
     if (child->id == id) return child.get();
   }
   ADD_FAILURE() << "the dialog has no control " << id;

@@ -50,7 +50,7 @@ bool IsListOpen() {
   });
 }
 
-bool PopupHandlingEvent() { return DeliveringToPopup(); }
+bool PopupHandlingEvent() { return NestingScope::Depth(Nesting::Popup) > 0; }
 
 namespace {
 
@@ -172,7 +172,7 @@ namespace {
 void RunModalAction(const QPointer<QWidget>& widget) {
   HWND__* window = WindowOfWidget(widget.data());
   auto& pending = PendingModalActions();
-  if (window == nullptr || window->ended || pending.empty()) return;
+  if (window == nullptr || window->Dialog().ended || pending.empty()) return;
   auto& dialog = *static_cast<CDialog*>(window->object);
   const std::function<void(DialogDriver&)> action = std::move(pending.front());
   pending.pop_front();
@@ -181,7 +181,7 @@ void RunModalAction(const QPointer<QWidget>& widget) {
     action(driver);
   }
   window = WindowOfWidget(widget.data());
-  if (window != nullptr && !window->ended) {
+  if (window != nullptr && !window->Dialog().ended) {
     ADD_FAILURE() << "the modal dialog was left open by the test";
     dialog.EndDialog(IDCANCEL);
   }

@@ -1,65 +1,26 @@
 // The layer's accessibility factory: which interface describes each widget, and dialogs prepared for a listener.
 #include "platform/qt/accessible/Accessibility.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QSlider>
 
-#include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
 #include "platform/qt/WindowLifetime.h"
-#include "platform/qt/accessible/AccessibleButton.h"
-#include "platform/qt/accessible/AccessibleComboBox.h"
-#include "platform/qt/accessible/AccessibleEdit.h"
+#include "platform/qt/accessible/AccessiblePart.h"
 #include "platform/qt/accessible/AccessibleNames.h"
 #include "platform/qt/accessible/AccessibleOutput.h"
-#include "platform/qt/accessible/AccessibleSlider.h"
-#include "platform/qt/accessible/AccessibleStatic.h"
 #include "platform/qt/accessible/AccessibleTree.h"
 #include "platform/qt/accessible/ProgramChange.h"
+#include "platform/qt/controls/WindowClass.h"
 
 namespace platform {
 namespace {
 
-// Every widget that stands for a window of the layer's dialogs gets the layer's interface from the start: it reads
+// Every widget that stands for a window of the layer's dialogs gets its class's interface from the start: it reads
 // the groups, names and labels whenever asked, so one made before the dialog is prepared stays right after.
 QAccessibleInterface* CreateLayerInterface(QWidget* widget) {
   const HWND__* window = OwnWindowOfWidget(widget);
   if (window == nullptr) return nullptr;
-  switch (window->kind) {
-    case WindowKind::Dialog:
-      return CreateAccessibleDialog(widget);
-    case WindowKind::PushButton:
-    case WindowKind::CheckBox:
-    case WindowKind::RadioButton:
-      if (auto* button = qobject_cast<QAbstractButton*>(widget)) return CreateAccessibleButton(button);
-      break;
-    case WindowKind::GroupBox:
-      if (auto* box = qobject_cast<QGroupBox*>(widget)) return CreateAccessibleGroupBox(box);
-      break;
-    case WindowKind::Edit:
-      if (auto* edit = qobject_cast<QLineEdit*>(widget)) return CreateAccessibleEdit(edit);
-      break;
-    case WindowKind::ComboBox:
-      if (auto* combo = qobject_cast<QComboBox*>(widget)) return CreateAccessibleComboBox(combo);
-      break;
-    case WindowKind::Trackbar:
-      if (auto* slider = qobject_cast<QSlider*>(widget)) return CreateAccessibleSlider(slider);
-      break;
-    case WindowKind::Static:
-    case WindowKind::Icon:
-      if (auto* label = qobject_cast<QLabel*>(widget)) {
-        return IsOutput(*window) ? CreateAccessibleOutput(label) : CreateAccessibleStatic(label);
-      }
-      break;
-    case WindowKind::Other:
-      break;
-  }
-  return CreateAccessibleClient(widget);
+  return ClassOf(*window).accessible(widget, *window);
 }
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
@@ -69,8 +30,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 // A static that labels a control becomes its buddy, which Qt reports as the label.
 void Relabel(HWND__& dialog) {
-  for (const auto& child : dialog.children) {
-    if (child->kind == WindowKind::Static && child->labels != nullptr) SetStaticText(child.get(), child->text);
+  for (const auto& child : dialog.Dialog().children) {
+    if (ClassOf(*child).labelText && AccessiblePartOf(*child).labels != nullptr) ClassOf(*child).setText(*child, child->text);
   }
 }
 
@@ -85,10 +46,10 @@ class ListeningObserver : public QAccessible::ActivationObserver {
 }  // namespace
 
 void PrepareAccessibility(HWND__& dialog) {
-  if (dialog.accessible || dialog.kind != WindowKind::Dialog) return;
-  dialog.accessible = true;
+  if (!dialog.IsDialog() || AccessiblePartOf(dialog).prepared) return;
+  AccessiblePartFor(dialog).prepared = true;
   GroupControls(dialog);
-  NameControls(dialog, dialog.spokenHeaders);
+  NameControls(dialog, dialog.Dialog().spokenHeaders);
   Relabel(dialog);
 }
 

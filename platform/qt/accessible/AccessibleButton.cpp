@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/qt/ControlProc.h"
+#include "platform/qt/controls/Static.h"
 #include "platform/qt/accessible/AccessibleTree.h"
 
 namespace platform {

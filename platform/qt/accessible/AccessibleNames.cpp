@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "platform/qt/ControlProc.h"
+#include "platform/qt/controls/Static.h"
+#include "platform/qt/controls/WindowClass.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/accessible/AccessiblePart.h"
 
 namespace platform {
 namespace {
@@ -25,15 +28,13 @@ struct Place {
 };
 
 bool IsCaptionedButton(const Place& place) {
-  const WindowKind kind = place.window->kind;
-  return (kind == WindowKind::PushButton || kind == WindowKind::CheckBox || kind == WindowKind::RadioButton) &&
-         !TextOf(place.window).isEmpty();
+  return ClassOf(*place.window).button && !TextOf(place.window).isEmpty();
 }
 
 // Controls the derivation names: those that can take the focus, and statics the program addresses by number.
 bool NeedsName(const Place& place) {
-  if (place.window->kind == WindowKind::Static) return place.window->id != -1;
-  return TakesFocus(place.window->kind) && !IsCaptionedButton(place);
+  if (ClassOf(*place.window).labelText) return IsOutput(*place.window);
+  return ClassOf(*place.window).takesFocus && !IsCaptionedButton(place);
 }
 
 bool OnSameLine(const Place& a, const Place& b) {
@@ -62,7 +63,7 @@ class Layout {
   bool Clear(const Place& a, const Place& b, int left, int top, int right, int bottom) const {
     if (left >= right || top >= bottom) return true;
     return std::none_of(m_places.begin(), m_places.end(), [&](const Place& other) {
-      return &other != &a && &other != &b && other.window->kind != WindowKind::GroupBox && other.left < right &&
+      return &other != &a && &other != &b && !ClassOf(*other.window).framesGroup && other.left < right &&
              other.right > left && other.top < bottom && other.bottom > top;
     });
   }
@@ -176,8 +177,8 @@ QString SpokenHeader(const QString& header, const SpokenHeaders& spokenHeaders) 
 
 void NameControls(HWND__& dialog, const SpokenHeaders& spokenHeaders) {
   std::vector<Place> places;
-  places.reserve(dialog.children.size());
-  for (const auto& child : dialog.children) {
+  places.reserve(dialog.Dialog().children.size());
+  for (const auto& child : dialog.Dialog().children) {
     HWND__* window = child.get();
     Place place;
     place.window = window;
@@ -185,7 +186,7 @@ void NameControls(HWND__& dialog, const SpokenHeaders& spokenHeaders) {
     place.top = window->templateRect.top();
     place.right = place.left + window->templateRect.width();
     place.bottom = place.top + window->templateRect.height();
-    if (window->kind == WindowKind::Static) place.label = ShownText(window->caption, window->style).trimmed();
+    if (ClassOf(*window).labelText) place.label = ShownText(window->caption, window->style).trimmed();
     places.push_back(place);
   }
   const Layout layout(std::move(places));
@@ -193,9 +194,9 @@ void NameControls(HWND__& dialog, const SpokenHeaders& spokenHeaders) {
   for (const Place& place : layout.Places()) {
     if (!NeedsName(place) || place.window->widget == nullptr) continue;
     // A static the program writes to keeps its text as its name; it only gets its caption.
-    const bool output = place.window->kind == WindowKind::Static;
+    const bool output = ClassOf(*place.window).labelText;
     if (const Place* header = output ? nullptr : layout.ColumnHeader(place)) {
-      if (header->window->heads == nullptr) header->window->heads = place.window;
+      if (AccessiblePart& heading = AccessiblePartFor(*header->window); heading.heads == nullptr) heading.heads = place.window;
       const Place* row = layout.LabelOnLine(place, false);
       place.window->widget->setAccessibleName(
           row != nullptr ? row->label + QLatin1Char(' ') + SpokenHeader(header->label, spokenHeaders) : header->label);
@@ -205,9 +206,9 @@ void NameControls(HWND__& dialog, const SpokenHeaders& spokenHeaders) {
     if (own == nullptr) own = layout.LabelAbove(place);
     if (own == nullptr) continue;
     if (!output) place.window->widget->setAccessibleName(own->label);
-    if (own->window->labels == nullptr) own->window->labels = place.window;
+    if (AccessiblePart& label = AccessiblePartFor(*own->window); label.labels == nullptr) label.labels = place.window;
     // What follows a field on its line is its unit ("GByte"), which a screen reader gives after the name.
-    if (place.window->kind == WindowKind::Edit) {
+    if (ClassOf(*place.window).hasUnit) {
       if (const Place* unit = layout.LabelOnLine(place, true, true)) {
         place.window->widget->setAccessibleDescription(unit->label);
       }

@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "platform/qt/ControlProc.h"
+#include "platform/qt/controls/Static.h"
+#include "platform/qt/controls/WindowClass.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/accessible/AccessiblePart.h"
 #include "platform/qt/accessible/ReadOnlyTextWidget.h"
 
 namespace platform {
@@ -80,15 +82,14 @@ Announcement* AnnouncementOf(QWidget* dialog) {
 }
 
 const HWND__* CaptionOf(const HWND__& output) {
-  for (const auto& sibling : output.parent->children) {
-    if (sibling->labels == &output) return sibling.get();
+  for (const auto& sibling : output.parent->Dialog().children) {
+    if (AccessiblePartOf(*sibling).labels == &output) return sibling.get();
   }
   return nullptr;
 }
 
 }  // namespace
 
-bool IsOutput(const HWND__& window) { return window.kind == WindowKind::Static && window.id != -1; }
 
 QAccessibleInterface* CreateAccessibleOutput(QLabel* label) { return new AccessibleOutput(label); }
 
@@ -97,7 +98,7 @@ void AnnounceOutputs(const std::vector<HWND__*>& written) {
   HWND__* dialog = Live(written.front()->parent);
   if (dialog == nullptr || dialog->widget == nullptr) return;
   QStringList parts;
-  for (const auto& control : dialog->children) {
+  for (const auto& control : dialog->Dialog().children) {
     if (std::find(written.begin(), written.end(), control.get()) == written.end()) continue;
     const QString text = OutputText(*control);
     if (text.isEmpty()) continue;

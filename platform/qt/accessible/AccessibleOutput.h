@@ -13,9 +13,6 @@ struct HWND__;
 
 namespace platform {
 
-// A static the program addresses by number shows output rather than a caption.
-bool IsOutput(const HWND__& window);
-
 // The interface of an output: a read-only text with no name of its own, labelled by its caption.
 QAccessibleInterface* CreateAccessibleOutput(QLabel* label);
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "platform/qt/ControlProc.h"
+#include "platform/qt/controls/Static.h"
 #include "platform/qt/accessible/AccessibleTree.h"
 
 namespace platform {

@@ -5,8 +5,10 @@
 #include <QGroupBox>
 #include <QWidget>
 
-#include "platform/qt/ControlProc.h"
+#include "platform/qt/controls/Static.h"
+#include "platform/qt/controls/WindowClass.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/accessible/AccessiblePart.h"
 
 namespace platform {
 namespace {
@@ -83,23 +85,23 @@ class AccessibleGroupBox : public MembersAsChildren<AccessibleControl> {
 }  // namespace
 
 void GroupControls(HWND__& dialog) {
-  for (const auto& control : dialog.children) {
+  for (const auto& control : dialog.Dialog().children) {
     HWND__* innermost = nullptr;
-    for (const auto& box : dialog.children) {
-      if (box->kind != WindowKind::GroupBox || box.get() == control.get() || !Holds(*box, *control)) continue;
+    for (const auto& box : dialog.Dialog().children) {
+      if (!ClassOf(*box).framesGroup || box.get() == control.get() || !Holds(*box, *control)) continue;
       if (innermost == nullptr || Holds(*innermost, *box)) innermost = box.get();
     }
-    control->group = innermost;
+    AccessiblePartFor(*control).group = innermost;
   }
 }
 
 std::vector<HWND__*> GroupMembers(const HWND__& container) {
-  const HWND__* dialog = container.kind == WindowKind::Dialog ? &container : container.parent;
-  const HWND__* group = container.kind == WindowKind::Dialog ? nullptr : &container;
+  const HWND__* dialog = container.IsDialog() ? &container : container.parent;
+  const HWND__* group = container.IsDialog() ? nullptr : &container;
   std::vector<HWND__*> members;
   if (dialog == nullptr) return members;
-  for (const auto& child : dialog->children) {
-    if (child->group == group && child->widget != nullptr) members.push_back(child.get());
+  for (const auto& child : dialog->Dialog().children) {
+    if (AccessiblePartOf(*child).group == group && child->widget != nullptr) members.push_back(child.get());
   }
   return members;
 }
@@ -109,7 +111,8 @@ QAccessibleInterface* AccessibleParentOf(const QWidget* control) {
   if (window == nullptr) {
     return control != nullptr ? QAccessible::queryAccessibleInterface(control->parentWidget()) : nullptr;
   }
-  return InterfaceOf(window->group != nullptr ? window->group : window->parent);
+  const HWND__* group = AccessiblePartOf(*window).group;
+  return InterfaceOf(group != nullptr ? group : window->parent);
 }
 
 QAccessibleInterface* CreateAccessibleDialog(QWidget* dialog) { return new AccessibleDialog(dialog); }
@@ -120,8 +123,8 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleControl::re
     QAccessible::Relation match) const {
   auto relations = QAccessibleWidget::relations(match);
   const HWND__* window = OwnWindowOfWidget(widget());
-  if (window != nullptr && window->heads != nullptr && (match & QAccessible::Labelled) != 0) {
-    if (QAccessibleInterface* column = InterfaceOf(Live(window->heads))) relations.append({column, QAccessible::Labelled});
+  if (window != nullptr && AccessiblePartOf(*window).heads != nullptr && (match & QAccessible::Labelled) != 0) {
+    if (QAccessibleInterface* column = InterfaceOf(Live(AccessiblePartOf(*window).heads))) relations.append({column, QAccessible::Labelled});
   }
   return relations;
 }

@@ -2,18 +2,19 @@
 // once when the batch is over.
 #include "platform/qt/accessible/ProgramChange.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QSlider>
 #include <algorithm>
 #include <iterator>
 #include <vector>
 
 #include "platform/qt/ControlProc.h"
 #include "platform/qt/Window.h"
+#include "platform/qt/WindowLifetime.h"
 #include "platform/qt/accessible/AccessibleOutput.h"
+#include "platform/qt/controls/Static.h"
+#include "platform/qt/controls/WindowClass.h"
 
 namespace platform {
 namespace {
@@ -25,7 +26,6 @@ struct Touched {
   bool outputWritten = false;
 };
 
-int g_depth = 0;
 std::vector<Touched> g_batch;
 QAccessible::UpdateHandler g_next = nullptr;
 
@@ -70,17 +70,14 @@ bool ReportsAChange(QAccessibleEvent* event) {
 void Filter(QAccessibleEvent* event) {
   // Qt has already brought the interface up to date with a model change, and the bridge passes none on.
   if (event->type() == QAccessible::TableModelChanged) return;
-  if (g_depth > 0 && ReportsAChange(event)) return;
+  if (NestingScope::Depth(Nesting::ControlMessage) > 0 && ReportsAChange(event)) return;
   Forward(event);
 }
 
 // What a control shows, as far as assistive technology reads it: its value or check beside its text.
 QString ShownValue(const HWND__& window) {
-  if (window.kind == WindowKind::Trackbar) return QString::number(static_cast<QSlider*>(window.widget.data())->value());
-  if (window.kind == WindowKind::CheckBox || window.kind == WindowKind::RadioButton) {
-    return QString::number(static_cast<QAbstractButton*>(window.widget.data())->isChecked()) + TextOf(&window);
-  }
-  return TextOf(&window);
+  const WindowClass& windowClass = ClassOf(window);
+  return windowClass.shownValue != nullptr ? windowClass.shownValue(window) : TextOf(&window);
 }
 
 void TellTextChange(QWidget* widget, const QString& before, const QString& now) {
@@ -99,28 +96,27 @@ void TellTextChange(QWidget* widget, const QString& before, const QString& now) 
 // One report of what the batch changed in a control.
 void TellChange(const HWND__& window, const QString& before, const QString& now) {
   QWidget* widget = window.widget.data();
-  switch (window.kind) {
-    case WindowKind::ComboBox: {
+  switch (ClassOf(window).changeTold) {
+    case ChangeTold::ValueText: {
       QAccessibleValueChangeEvent event(widget, now);
       Forward(&event);
       return;
     }
-    case WindowKind::Trackbar: {
+    case ChangeTold::ValueNumber: {
       QAccessibleValueChangeEvent event(widget, now.toInt());
       Forward(&event);
       return;
     }
-    case WindowKind::Edit:
+    case ChangeTold::Text:
       TellTextChange(widget, before, now);
       return;
-    case WindowKind::Static:
+    case ChangeTold::OutputText:
       if (IsOutput(window)) {
         TellTextChange(widget, ShownText(before, window.style), ShownText(now, window.style));
         return;
       }
       break;
-    case WindowKind::CheckBox:
-    case WindowKind::RadioButton:
+    case ChangeTold::Check:
       if (before.left(1) != now.left(1)) {
         QAccessible::State checked;
         checked.checked = true;
@@ -129,7 +125,7 @@ void TellChange(const HWND__& window, const QString& before, const QString& now)
         return;
       }
       break;
-    default:
+    case ChangeTold::Name:
       break;
   }
   QAccessibleEvent event(widget, QAccessible::NameChanged);
@@ -154,8 +150,7 @@ void EndBatch() {
 
 void InstallChangeFilter() { g_next = QAccessible::installUpdateHandler(Filter); }
 
-ProgramChange::ProgramChange(HWND__* control, UINT message) {
-  ++g_depth;
+ProgramChange::ProgramChange(HWND__* control, UINT message) : m_nesting(Nesting::ControlMessage) {
   // Changes to a dialog not shown yet need no telling: a screen reader reads it afresh when it appears.
   if (!QAccessible::isActive() || control == nullptr || control->parent == nullptr ||
       control->parent->widget == nullptr || !control->parent->widget->isVisible()) {
@@ -171,6 +166,5 @@ ProgramChange::ProgramChange(HWND__* control, UINT message) {
   if (message == WM_SETTEXT && IsOutput(*control)) found->outputWritten = true;
 }
 
-ProgramChange::~ProgramChange() { --g_depth; }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/WinTypes.h"
+#include "platform/qt/WindowLifetime.h"
 
 namespace platform {
 
@@ -15,9 +16,9 @@ void InstallChangeFilter();
 class ProgramChange {
  public:
   ProgramChange(HWND__* control, UINT message);
-  ~ProgramChange();
-  ProgramChange(const ProgramChange&) = delete;
-  ProgramChange& operator=(const ProgramChange&) = delete;
+
+ private:
+  NestingScope m_nesting;
 };
 
 }  // namespace platform
