@@ -15,8 +15,14 @@
 
 namespace platform {
 
-ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent), m_entries(new QStandardItemModel(this)) {
-  setModel(m_entries);
+// Qt documents a QStandardItemModel as the combo box's own store of entries; setting another one costs each
+// combo box some 0.2 million instructions at start, so only a Qt that made some other kind would get one.
+ComboBoxWidget::ComboBoxWidget(QWidget* parent)
+    : QComboBox(parent), m_entries(qobject_cast<QStandardItemModel*>(model())) {
+  if (m_entries == nullptr) {
+    m_entries = new QStandardItemModel(this);
+    setModel(m_entries);
+  }
   connect(this, &QComboBox::activated, this, [this](int index) { TellPickedEntry(*this, index); });
 }
 
@@ -229,15 +235,14 @@ const WindowClass& ComboBoxClass() {
             return rect;
           },
       // Its list as high as the template says, in this font's units.
-      .placed =
-          [](HWND__& window, const ControlTemplate& control, BaseUnits base) {
-            Combo(window)->SetDroppedHeight(DluToPixelsY(control.cy, base));
-          },
+      .placed = [](HWND__& window, const ControlTemplate& control,
+                   BaseUnits base) { Combo(window)->SetDroppedHeight(DluToPixelsY(control.cy, base)); },
       .proc = ComboProc,
       .text = [](const HWND__& window) { return Combo(window)->List().CurrentText(); },
       .setText = SetComboText,
       .wrapper = []() -> std::unique_ptr<CWnd> { return std::make_unique<CComboBox>(); },
-      .accessible = [](QWidget* widget, const HWND__&) { return CreateAccessibleComboBox(static_cast<QComboBox*>(widget)); },
+      .accessible = [](QWidget* widget,
+                       const HWND__&) { return CreateAccessibleComboBox(static_cast<QComboBox*>(widget)); },
       .changeTold = ChangeTold::ValueText,
       .takesFocus = true,
   };

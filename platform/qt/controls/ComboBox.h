@@ -20,7 +20,7 @@ class ComboBoxWidget : public QComboBox {
   explicit ComboBoxWidget(QWidget* parent);
   void SetDroppedHeight(int pixels) { m_droppedHeight = pixels; }
   ComboList& List() { return m_list; }
-  // The entries: a model the combo box set itself and owns.
+  // The entries: the combo box's own model, known to be a QStandardItemModel.
   QStandardItemModel& Entries() const { return *m_entries; }
   // Whether its list is dropped: from showPopup until hidePopup.
   bool Dropped() const;
