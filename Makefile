@@ -1,5 +1,5 @@
-# Velmora: one-command set-up, build, test, run and benchmark on Debian 12 (and the tests on Debian 13).
-.PHONY: all deps test-deps build test test-debian13 blackbox blackbox-long run bench screenshots clean
+# Velmora: one-command set-up, build, test, run and benchmark on Debian 12 (and the tests on Debian 13 and unstable).
+.PHONY: all deps test-deps build test test-bookworm test-trixie test-sid blackbox blackbox-long run bench screenshots clean
 
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
@@ -43,10 +43,10 @@ test: test-deps $(TEST_DIR)/build.ninja $(PLAIN_DIR)/build.ninja
 	ctest --test-dir $(PLAIN_DIR) --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT) || status=1; \
 	exit $$status
 
-# The same `make test` in a Debian 13 environment made under build/debian13 (debootstrap of trixie; as root or
-# through sudo); `.ci/run` runs both.
-test-debian13:
-	@JOBS=$(JOBS) scripts/debian13-test
+# The same `make test` in an environment of Debian 12, 13 or unstable made under build/debian-RELEASE (debootstrap;
+# as root or through sudo); `.ci/run` runs this machine's and the other two.
+test-bookworm test-trixie test-sid:
+	@JOBS=$(JOBS) scripts/debian-test $(@:test-%=%)
 
 # The black-box suite alone (tests/blackbox), with its short random run.
 blackbox: test-deps $(PLAIN_DIR)/build.ninja
@@ -95,7 +95,10 @@ package: test-deps build
 lintian: package
 	lintian --fail-on error,warning --display-info $(REL_DIR)/velmora_*.deb
 
-# The Debian 13 environment is root's and may have mounts left from a run that was killed: its script removes it.
+# The other releases' environments are root's and may have mounts left from a run that was killed: their script
+# removes them.
 clean:
-	@if [ -e build/debian13 ] || [ -e build/debian13.partial ]; then scripts/debian13-test --remove; fi
+	@for r in bookworm trixie sid; do \
+	  if [ -e build/debian-$$r ] || [ -e build/debian-$$r.partial ]; then scripts/debian-test $$r --remove; fi; \
+	done
 	rm -rf build
