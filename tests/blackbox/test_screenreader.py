@@ -97,8 +97,7 @@ MODES = {"recording time": ("Rec Time Calculate", "space", "selected", {"HDD Siz
 
 
 def fill_in(program, keys, mode):
-    """Chooses the mode and types its inputs from the keyboard; gives what Calculate will write, (caption,
-    result) for each result, as the model computes it."""
+    """Chooses the mode and types its inputs from the keyboard; gives what Calculate will write."""
     radio, key, reply, inputs = MODES[mode]
     keys.press("Tab", "Rec Time Calculate")
     keys.press(key, reply)
@@ -108,12 +107,23 @@ def fill_in(program, keys, mode):
         keys.move_focus_to(edit, modifiers=("shift",))
         keys.xi.type(typed)
         wait_until(lambda: program.text(edit) == typed, 5, what="%s in %s" % (typed, field))
+    return results_due(program)
+
+
+def results_due(program):
+    """What Calculate will write of the inputs the controls hold now, (caption, result) for each result, as the
+    model computes it."""
     oracle = Oracle()
     try:
         results = oracle.ask(program.snapshot())["results"]
     finally:
         oracle.close()
     return [(caption, result.strip()) for caption, result in zip(RESULT_CAPTIONS, results)]
+
+
+def announcement_of(written):
+    """The announcement of results written: each non-empty one after its caption."""
+    return ". ".join("%s %s" % (caption, result) for caption, result in written if result)
 
 
 @pytest.mark.parametrize("mode", MODES)
@@ -123,7 +133,7 @@ def test_the_results_are_spoken_after_enter_each_with_its_caption(heard, mode):
     program, reader, keys = heard
     written = fill_in(program, keys, mode)
     assert sum(1 for _, result in written if result) == 2, written
-    expected = ". ".join("%s %s" % (caption, result) for caption, result in written if result)
+    expected = announcement_of(written)
     mark = reader.mark()
     keys.xi.key("Return")
     reader.wait_spoken("Recording Size per Day", since=mark, what="the results after Return")
@@ -134,6 +144,32 @@ def test_the_results_are_spoken_after_enter_each_with_its_caption(heard, mode):
     for caption, result in written:
         assert program.result(caption).strip() == result
     assert has_state(program.edit(list(MODES[mode][3])[-1]), pyatspi.STATE_FOCUSED)
+
+
+def test_every_calculation_is_spoken_with_its_own_results(heard):
+    """Each Return is heard with what it wrote: a new disk size gives new figures, and the same inputs again give the
+    same figures again, never an earlier calculation's."""
+    program, reader, keys = heard
+    fill_in(program, keys, "recording time")
+    disk = program.edit("HDD Size :")
+    heard_sets = []
+    for size in ["500", "250", "1000", "1000", "1000"]:
+        if program.text(disk) != size:
+            while program.text(disk):
+                before = program.text(disk)
+                keys.xi.key("BackSpace")
+                wait_until(lambda: program.text(disk) != before, 5, what="a character erased")
+            keys.xi.type(size)
+            wait_until(lambda: program.text(disk) == size, 5, what="%s in HDD Size :" % size)
+        expected = announcement_of(results_due(program))
+        mark = reader.mark()
+        keys.xi.key("Return")
+        reader.wait_spoken(lambda text: text.startswith("Recording Size per Day"), since=mark,
+                           what="the results for %s GBytes" % size)
+        heard_sets.append((size, [text.rstrip(".") for text in reader.replies(mark)
+                                  if text.startswith("Recording Size per Day")]))
+        assert heard_sets[-1] == (size, [expected]), heard_sets
+    assert len({tuple(said) for _, said in heard_sets}) == 3, heard_sets
 
 
 def review_lines(reader, xi, limit=80):

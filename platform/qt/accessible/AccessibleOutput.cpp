@@ -111,7 +111,13 @@ void AnnounceOutputs(const std::vector<HWND__*>& written) {
 void Announce(QWidget* dialog, const QString& message) {
   if (dialog == nullptr || message.isEmpty() || !QAccessible::isActive()) return;
   Announcement* announcement = AnnouncementOf(dialog);
-  announcement->message = message;
+  if (announcement->message != message) {
+    announcement->message = message;
+    // A screen reader keeps the description it read (Orca 48 through libatspi's cache) until it is told that it
+    // changed; shown again without that, the notification would be read with the last message.
+    QAccessibleEvent described(announcement, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+  }
   QAccessibleEvent event(announcement, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&event);
 }
