@@ -126,9 +126,14 @@ std::map<const QObject*, int>& MadeFor() {
   return made;
 }
 
-// Installed last, so asked first; an interface being made asks it once for the object's own class.
+// Installed last, so asked first; an interface being made asks it once for the object's own class. Only what is
+// asked once the widget is a window counts: Qt 6.11 also asks while the widget is still being constructed, a plain
+// QWidget then, and drops that interface once the widget's class is complete.
 QAccessibleInterface* CountingFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String(object->metaObject()->className())) ++MadeFor()[object];
+  if (className == QLatin1String(object->metaObject()->className()) && object->isWidgetType() &&
+      OwnWindowOfWidget(static_cast<QWidget*>(object)) != nullptr) {
+    ++MadeFor()[object];
+  }
   return nullptr;
 }
 

@@ -30,11 +30,12 @@ TEST(DialogStyleTest, InactiveWindowsTakeTheActiveColoursOfTheDesktopPalette) {
   const auto colour = [](const QPalette& palette, QPalette::ColorGroup group, int role) {
     return palette.color(group, static_cast<QPalette::ColorRole>(role)).name().toStdString();
   };
-  for (int role = 0; role < QPalette::NColorRoles; ++role) {
-    EXPECT_EQ(colour(polished, QPalette::Active, role), colour(desktop, QPalette::Active, role))
-        << roles.valueToKey(role);
-    EXPECT_EQ(colour(polished, QPalette::Inactive, role), colour(desktop, QPalette::Active, role))
-        << roles.valueToKey(role);
+  // By key, not valueToKey(), whose argument's type differs between Qt releases.
+  for (int key = 0; key < roles.keyCount(); ++key) {
+    const int role = roles.value(key);
+    if (role >= QPalette::NColorRoles) continue;
+    EXPECT_EQ(colour(polished, QPalette::Active, role), colour(desktop, QPalette::Active, role)) << roles.key(key);
+    EXPECT_EQ(colour(polished, QPalette::Inactive, role), colour(desktop, QPalette::Active, role)) << roles.key(key);
   }
 }
 
