@@ -23,10 +23,11 @@ class FixedSizeKeeper : public QObject {
         if (!m_windows.contains(window)) Watch(window);
         break;
       case QEvent::WindowStateChange:
-        // The compositor's answer: maximized, to be undone once the window has shown that size; or normal again.
+        // The compositor's answer: maximized, to be undone once the window has also shown that size; or normal again.
         if (m_windows.value(window).fixed.isValid()) {
           if (window->windowStates().testFlag(Qt::WindowMaximized)) {
-            m_windows[window].undo = true;
+            m_windows[window].answered = true;
+            UndoOnceShown(window);
           } else {
             window->setMaximumSize(m_windows.value(window).fixed);
             m_windows[window] = {};
@@ -34,11 +35,10 @@ class FixedSizeKeeper : public QObject {
         }
         break;
       case QEvent::Expose:
-        // After this exposure's frame: a compositor takes a request made before the frame for one about the state
-        // it had asked for, and answers none.
-        if (m_windows.value(window).undo) {
-          m_windows[window].undo = false;
-          QTimer::singleShot(0, window, [window] { window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized); });
+        // Qt 6.4 tells of the answer before exposing the window at its new size, Qt 6.11 after.
+        if (m_windows.value(window).fixed.isValid() && window->size() != m_windows.value(window).fixed) {
+          m_windows[window].shown = true;
+          UndoOnceShown(window);
         }
         break;
       default:
@@ -49,9 +49,20 @@ class FixedSizeKeeper : public QObject {
 
  private:
   struct Undoing {
-    QSize fixed;  // the window's size while a maximize is being undone
-    bool undo = false;
+    QSize fixed;            // the window's size while a maximize is being undone
+    bool answered = false;  // the compositor has maximized the window
+    bool shown = false;     // the window has been exposed at another size than its own
+    bool undone = false;
   };
+
+  // After the frame of the exposure at the maximized size: a compositor takes a request made before that frame for
+  // one about the state it had asked for, and answers none.
+  void UndoOnceShown(QWindow* window) {
+    Undoing& undoing = m_windows[window];
+    if (!undoing.answered || !undoing.shown || undoing.undone) return;
+    undoing.undone = true;
+    QTimer::singleShot(0, window, [window] { window->setWindowStates(window->windowStates() & ~Qt::WindowMaximized); });
+  }
 
   void Watch(QWindow* window) {
     m_windows.insert(window, {});

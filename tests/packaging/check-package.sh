@@ -16,17 +16,19 @@ echo "Depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 qt6-qpa-plugins; do
   echo "$depends" | grep -q "$library" || fail "Depends lacks $library"
 done
-# The Qt built against, by the private ABI that Qt's Wayland client provides (Debian 13 on), else by the one its core
-# library provides (Debian 12): an update of Qt must not leave the title-bar plugin, built on Qt's private classes,
-# with another. Without the plugin, neither.
-abi=$(dpkg-query -W -f '${Provides}' libqt6waylandclient6 | grep -o 'qt6-waylandclient-private-abi ([^)]*)' ||
-  dpkg-query -W -f '${Provides}' libqt6core6 | grep -o 'qt6-base-abi ([^)]*)' || true)
+# The Qt built against, by the private ABI to which the symbols file of Qt's Wayland client ties its private symbols
+# (Debian 13: the client's own; unstable, whose qt6-base builds the client: qt6-base's), else (Debian 12, whose
+# client ties none) by the one Qt's core library provides: an update of Qt must not leave the title-bar plugin,
+# built on Qt's private classes, with another. Without the plugin, neither.
+symbols=$(dpkg-query --control-path libqt6waylandclient6 symbols || true)
+abi=$(sed -n 's/^| .*[ ,]\(qt6-[a-z-]*-abi ([^)]*)\).*/\1/p' "${symbols:-/dev/null}")
+[ -n "$abi" ] || abi=$(dpkg-query -W -f '${Provides}\n' 'libqt6core6*' | grep -o 'qt6-base-abi ([^)]*)' || true)
 plugin=./usr/lib/velmora/plugins/wayland-decoration-client/libvelmora_wayland_title_bar.so
 contents=$(dpkg-deb -c "$deb")
 # dpkg-deb lists a link with its target after it.
 holds() { echo "$contents" | grep -q -E " $1( -> [^ ]+)?\$"; }
 if [ "$title_bar" = 1 ]; then
-  [ -n "$abi" ] || fail "neither Qt's Wayland client nor its core library provides a private ABI to depend on"
+  [ -n "$abi" ] || fail "neither Qt's Wayland client nor its core library names a private ABI to depend on"
   echo "$depends" | grep -qF "$abi" || fail "Depends lacks $abi"
   holds $plugin || fail "the package lacks $plugin"
 else

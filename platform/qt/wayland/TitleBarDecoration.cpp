@@ -30,6 +30,18 @@ bool BlockedByModal(const QWindow* window) {
   return false;
 }
 
+// Qt's Wayland client names the call setMouseCursor up to Qt 6.8 and applyCursor by Qt 6.11; its private classes
+// change so between releases, and the build checks the plugin against the Qt at hand before building it.
+template <typename WaylandWindow>
+void ShowCursor(WaylandWindow* window, QtWaylandClient::QWaylandInputDevice* device, Qt::CursorShape shape) {
+  const QCursor cursor(shape);
+  if constexpr (requires { window->applyCursor(device, cursor); }) {
+    window->applyCursor(device, cursor);
+  } else {
+    window->setMouseCursor(device, cursor);
+  }
+}
+
 }  // namespace
 
 QMargins TitleBarDecoration::margins(MarginsType type) const {
@@ -113,12 +125,12 @@ bool TitleBarDecoration::handleMouse(QtWaylandClient::QWaylandInputDevice* input
     const Qt::CursorShape shape = diagonal ? (falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor)
                                   : (edges & (Qt::LeftEdge | Qt::RightEdge)) != 0 ? Qt::SizeHorCursor
                                                                                   : Qt::SizeVerCursor;
-    waylandWindow()->setMouseCursor(inputDevice, QCursor(shape));
+    ShowCursor(waylandWindow(), inputDevice, shape);
     startResize(inputDevice, edges, buttons);
     setMouseButtons(buttons);
     return true;
   }
-  waylandWindow()->setMouseCursor(inputDevice, QCursor(Qt::ArrowCursor));
+  ShowCursor(waylandWindow(), inputDevice, Qt::ArrowCursor);
   const Button under = ButtonAt(local);
   if (isLeftClicked(buttons)) {
     m_pressed = under;
