@@ -127,7 +127,8 @@ DialogDriver::DialogDriver(CDialog& dialog) : DialogView(dialog) {
   if (!widget->isVisible()) widget->show();
   widget->raise();
   widget->activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(widget, 2000)) << "the dialog was never shown";
+  // On an X server the window manager maps the frame first, which two loaded cores can hold back for seconds.
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(widget, 10000)) << "the dialog was never shown";
   // Events go to the window whether it is active or not; activation only makes the run look like a desktop's.
   if (!widget->isActiveWindow()) static_cast<void>(QTest::qWaitForWindowActive(widget, 500));
 }

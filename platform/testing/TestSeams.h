@@ -76,8 +76,9 @@ class PopupEventWatch {
 
 // Lets queued events (posted messages, deferred deletions) happen.
 void ProcessEvents();
-// Lets the event loop run, timers included, until the condition holds; false if it never did within the time.
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000);
+// Lets the event loop run, timers included, until the condition holds; false if it never did within the time,
+// which by default fits two loaded cores.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 }  // namespace platform::testing
 

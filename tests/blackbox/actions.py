@@ -18,6 +18,10 @@ class User:
     def wait(self, condition, timeout=5, what="the dialog to change"):
         return wait_until(condition, timeout * self.program.scale, what=what)
 
+    def taken_in(self):
+        """Returns once the program has taken in every input sent so far, however long a loaded machine keeps it."""
+        self.xi.taken_in(self.program.process.pid, 10 * self.program.scale)
+
     # -- buttons and boxes -------------------------------------------------------------------------------------
 
     def click(self, node):

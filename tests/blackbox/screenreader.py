@@ -7,6 +7,8 @@ import signal
 import subprocess
 import tempfile
 
+from Xlib import X, display
+
 from xinput import wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -47,6 +49,19 @@ class Desktop:
         self.window_manager = subprocess.Popen(["metacity", "--sm-disable"], env=self.env,
                                                stdout=self._log, stderr=subprocess.STDOUT)
         wait_until(lambda: os.path.exists(socket), 20, interval=0.1, what="speech-dispatcher's socket")
+        # Orca and the program come once the window manager has taken the display, however long it takes to start.
+        wait_until(self._window_manager_running, 30, interval=0.1, what="metacity to take the display")
+
+    def _window_manager_running(self):
+        """Whether the window manager names its check window on the root, as it does once it manages windows."""
+        if self.window_manager.poll() is not None:
+            raise RuntimeError("metacity ended with status %s" % self.window_manager.returncode)
+        x = display.Display()
+        try:
+            root = x.screen().root
+            return root.get_full_property(x.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType) is not None
+        finally:
+            x.close()
 
     def close(self):
         for process in (self.window_manager, self.speech):

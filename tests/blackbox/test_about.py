@@ -83,6 +83,6 @@ def test_menu_key_opens_the_menu_with_its_first_item_highlighted(start, xi):
     first = user.menu_items(menu)[0]
     user.wait(lambda: program.popups.pump() or first.name in program.popups.focused
               or has_state(first, pyatspi.STATE_FOCUSED) or has_state(first, pyatspi.STATE_SELECTED),
-              timeout=2, what="the first item %r to be highlighted" % first.name)
+              what="the first item %r to be highlighted" % first.name)
     xi.key("Escape")
     user.wait(lambda: program.popup_menu() is None, what="the menu to close")

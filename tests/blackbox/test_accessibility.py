@@ -6,7 +6,7 @@ import pyatspi
 import pytest
 
 from actions import User
-from velmora import PopupWatch, descendants, is_result, labelled_by
+from velmora import PopupWatch, descendants, extents, is_result, labelled_by
 
 pytestmark = pytest.mark.accessibility
 
@@ -73,8 +73,11 @@ class EventCounter:
         except Exception:  # the source went before its event was read
             self.events.append((event.type, "?", "?"))
 
-    def settle(self, quiet=0.5, timeout=10):
-        """Takes events in until none has come for `quiet` seconds."""
+    def settle(self, user, quiet=0.5, timeout=10):
+        """Takes events in until the program has taken in the input and answered a call sent after its events
+        (which the bus delivers in order), and then none has come for `quiet` seconds."""
+        user.taken_in()
+        extents(user.program.window)
         deadline = time.monotonic() + timeout
         count, since = -1, time.monotonic()
         while time.monotonic() < deadline:
@@ -97,10 +100,10 @@ def test_the_switch_of_the_video_standard_sends_a_bounded_number_of_events(start
     user = User(program, xi)
     counter = EventCounter()
     try:
-        counter.settle()
+        counter.settle(user)
         counter.events.clear()
         user.choose_radio("PAL")
-        counter.settle()
+        counter.settle(user)
     finally:
         counter.close()
     assert [e for e in counter.events if e[1] == pyatspi.ROLE_LIST_ITEM] == []

@@ -46,7 +46,9 @@ class RandomRun:
     # -- reading ---------------------------------------------------------------------------------------------
 
     def settle(self):
-        """The controls once the dialog has handled the action: two readings in a row that agree."""
+        """The controls once the dialog has handled the action: it has taken the input in, and two readings in a row
+        agree."""
+        self.user.taken_in()
         readings = []
 
         def steady():

@@ -174,13 +174,17 @@ def test_every_calculation_is_spoken_with_its_own_results(heard):
 
 def review_lines(reader, xi, limit=80):
     """Orca's flat review of the window, line by line from the focus's line down (keypad 8, then keypad 9), until
-    a line brings no reply: past the last line Orca says nothing."""
-    lines = []
-    for key in ["KP_8"] + ["KP_9"] * limit:
+    a line brings no reply: past the last line Orca says nothing. The focus's line is always spoken, however long
+    Orca takes to read the window's layout on a loaded machine; each next one comes at once, the layout read."""
+    mark = reader.mark()
+    xi.key("KP_8")
+    reader.wait_spoken(lambda text: True, since=mark, what="the focus's line")
+    lines = [" ".join(reader.replies(mark))]
+    for _ in range(limit):
         mark = reader.mark()
-        xi.key(key)
+        xi.key("KP_9")
         try:
-            reader.wait_spoken(lambda text: True, since=mark, timeout=3, what="the next line")
+            reader.wait_spoken(lambda text: True, since=mark, timeout=5, what="the next line")
         except TimeoutError:
             return lines
         lines.append(" ".join(reader.replies(mark)))

@@ -28,7 +28,8 @@ def check_row(program, oracle, row, after):
 
 
 def settle(user, row):
-    """Lets the dialog handle the action: the row's position and edit stop changing."""
+    """Lets the dialog handle the action: it has taken the input in, and the row's position and edit stop changing."""
+    user.taken_in()
     last = []
     slider, edit = user.program.slider(row), user.program.frame_edit(row)
 
@@ -113,7 +114,8 @@ def test_keys_move_the_slider_the_trackbar_way(start, xi):
     for key, expected in [("Left", 14), ("Up", 13), ("Prior", 8), ("Right", 9), ("Down", 10), ("Next", 15),
                           ("Home", 1), ("End", 30)]:
         xi.key(key)
-        settle(user, 9)
+        # Read at once, no settling: the key has been handled once the program has taken it in.
+        user.taken_in()
         assert (key, program.value(slider)) == (key, expected), "from %d" % position
         position = expected
 

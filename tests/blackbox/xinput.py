@@ -19,6 +19,9 @@ class XInput:
         if not self.display.has_extension("XTEST"):
             raise RuntimeError("the X server has no XTest extension")
         self.buttons_down = set()
+        # The answers to pings (taken_in) come to the root window as its structure's events.
+        self.display.screen().root.change_attributes(event_mask=X.StructureNotifyMask)
+        self.pings = 0
 
     def _send(self, event, detail=0, x=None, y=None):
         if x is None:
@@ -95,6 +98,32 @@ class XInput:
                 if attributes.map_state == X.IsViewable:
                     found.append(window)
         return found
+
+    def taken_in(self, pid, timeout):
+        """Returns once the program has taken in every input sent so far: it answers a window manager's ping
+        (_NET_WM_PING) to one of its windows in turn with the X events before it, its earlier input delivered first.
+        That Qt's X11 platform delivers them in that order is how it works inside: the sliders' key test, which
+        reads the slider as soon as this returns, fails the day that stops."""
+        windows = self.windows_of(pid)
+        if not windows:
+            raise RuntimeError("the program shows no window to ping")
+        protocols = self.display.intern_atom("WM_PROTOCOLS")
+        ping = self.display.intern_atom("_NET_WM_PING")
+        self.pings += 1
+        event = protocol.event.ClientMessage(window=windows[0], client_type=protocols,
+                                             data=(32, [ping, self.pings, windows[0].id, 0, 0]))
+        windows[0].send_event(event, event_mask=X.NoEventMask)
+        self.display.sync()
+
+        def answered():
+            while self.display.pending_events():
+                reply = self.display.next_event()
+                if reply.type == X.ClientMessage and reply.client_type == protocols and \
+                        list(reply.data[1][:2]) == [ping, self.pings]:
+                    return True
+            return False
+
+        wait_until(answered, timeout, interval=0.01, what="the program to answer a ping")
 
     def close_box(self, pid, title):
         """What a window manager sends when the close box of the window is clicked: WM_DELETE_WINDOW."""

@@ -1,6 +1,9 @@
 // A digits-only edit that refuses a character says so: a tip beside it, which takes no focus and goes again.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <chrono>
 #include <string>
 
@@ -14,6 +17,33 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 const std::string kTip = platform::kNumbersOnlyTip;
+
+// When a window of the tooltip kind, as the tip's is, was last shown and then hidden: the moments its Show and Hide
+// events came, so that a test times the tip from its showing, not from whenever TypeText returned.
+class TipWindowEvents : public QObject {
+ public:
+  TipWindowEvents() { qApp->installEventFilter(this); }
+  ~TipWindowEvents() override { qApp->removeEventFilter(this); }
+  TipWindowEvents(const TipWindowEvents&) = delete;
+  TipWindowEvents& operator=(const TipWindowEvents&) = delete;
+
+  QWidget* window = nullptr;
+  steady_clock::time_point shown{};
+  steady_clock::time_point hidden{};
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || widget->windowType() != Qt::ToolTip) return false;
+    if (event->type() == QEvent::Show) {
+      window = widget;
+      shown = steady_clock::now();
+    } else if (event->type() == QEvent::Hide && widget == window) {
+      hidden = steady_clock::now();
+    }
+    return false;
+  }
+};
 
 class RefusedInputTipTest : public LayerTest {
  protected:
@@ -97,12 +127,19 @@ TEST_F(RefusedInputTipTest, AClickTakesTheTipAway) {
 }
 
 TEST_F(RefusedInputTipTest, TheTipGoesByItselfOnceItsTimeIsUp) {
+  TipWindowEvents tipEvents;
   ASSERT_TRUE(driver->TypeText(IDC_NUMBER, "9,"));
-  const auto shown = steady_clock::now();
   ASSERT_TRUE(TipShown());
+  ASSERT_EQ(tipEvents.window, platform::ShownRefusedInputTip());
   const milliseconds time = platform::kRefusedInputTipTime;
-  ASSERT_TRUE(WaitFor([this] { return !TipShown(); }, static_cast<int>(time.count()) + 2000));
-  EXPECT_GE(steady_clock::now() - shown, time - milliseconds(200));
+  // The wait's deadline counts from the tip's showing too, however late TypeText came back.
+  const auto deadline = tipEvents.shown + time + std::chrono::seconds(5);
+  const auto left = std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now());
+  ASSERT_TRUE(WaitFor([this] { return !TipShown(); }, static_cast<int>(left.count())));
+  ASSERT_GT(tipEvents.hidden, tipEvents.shown);
+  // Qt lets a coarse timer, as a QTimer is unless told otherwise, fire up to 5% early; its rounding to whole
+  // milliseconds, how it works inside, may take one more.
+  EXPECT_GE(tipEvents.hidden - tipEvents.shown, time - time / 20 - milliseconds(1));
   EXPECT_EQ(driver->FocusId(), IDC_NUMBER);
 }
 

@@ -202,13 +202,15 @@ TEST_F(UserInputTest, TrackbarHeldWhileAModalDialogOpensIsReleased) {
   driver->PressSliderChannel(IDC_SLIDER, true);
   const int pressedAt = driver->SliderPos(IDC_SLIDER);
   EXPECT_GT(pressedAt, 1);
+  EXPECT_TRUE(driver->SliderHeld(IDC_SLIDER));
   driver->PressKey(IDC_APPLY, VK_SPACE);
   ASSERT_FALSE(seenInModal.empty());
   EXPECT_EQ(seenInModal.back(), "released 1050 pos=" + std::to_string(posInModal));
 
-  // The release that finally comes, and time passing, move nothing and send nothing more.
+  // The release that finally comes moves nothing and sends nothing more, and nothing is left paging on.
   driver->ReleaseMouse(IDC_SLIDER);
   ProcessEvents();
+  EXPECT_FALSE(driver->SliderHeld(IDC_SLIDER));
   EXPECT_EQ(driver->SliderPos(IDC_SLIDER), posInModal);
   EXPECT_EQ(Handled(), (std::vector<std::string>{"clicked " + std::to_string(IDC_APPLY),
                                                  "released 1050 pos=" + std::to_string(posInModal)}));

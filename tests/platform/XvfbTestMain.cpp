@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -76,6 +77,17 @@ bool Run(const std::vector<std::string>& arguments) {
   return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// What the shell command prints.
+std::string Output(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  pclose(pipe);
+  return output;
+}
+
 // Splits the X screen into RandR monitors, as a desktop with several displays has: the first takes the screen's
 // one output and is the primary, the others have none. Sizes in millimetres as at 96 dpi.
 bool SetUpMonitors(const char* monitors) {
@@ -130,6 +142,23 @@ class WindowManager {
   WindowManager(const WindowManager&) = delete;
   WindowManager& operator=(const WindowManager&) = delete;
 
+  // Waits until it has taken the display and named its check window on the root (_NET_SUPPORTING_WM_CHECK), so
+  // that a test's wait for a frame counts from the test's own window, not from the window manager's start.
+  bool WaitUntilRunning() {
+    if (m_pid <= 0) return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+        m_pid = -1;
+        return false;
+      }
+      const std::string check = Output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null");
+      if (check.find("window id") != std::string::npos) return true;
+      usleep(50 * 1000);
+    }
+    return false;
+  }
+
  private:
   pid_t m_pid = -1;
 };
@@ -157,7 +186,11 @@ int main(int argc, char** argv) {
   }
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   unsetenv("WAYLAND_DISPLAY");
-  const WindowManager windowManager(std::getenv("VELMORA_TEST_WINDOW_MANAGER"));
+  WindowManager windowManager(std::getenv("VELMORA_TEST_WINDOW_MANAGER"));
+  if (!windowManager.WaitUntilRunning()) {
+    std::fputs("the window manager of VELMORA_TEST_WINDOW_MANAGER did not start\n", stderr);
+    return 1;
+  }
   const platform::testing::ApplicationScope application(argc, argv);
   platform::testing::InstallTestFallbacks();
   return RUN_ALL_TESTS();

@@ -7,7 +7,9 @@
 
 #include "platform/testing/DialogDriver.h"
 
-constexpr int kFramedWithin = 5000;  // ms for the window manager to frame the window and the dialog to fit it
+// ms for the window manager to frame or move the window and the dialog to fit it, on two loaded cores too; each
+// wait counts from the change the test made, the window manager already running (XvfbTestMain.cpp).
+constexpr int kFramedWithin = 10000;
 
 inline bool Contains(const RECT& outer, const RECT& inner) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&

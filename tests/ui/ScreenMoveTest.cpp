@@ -2,6 +2,7 @@
 // manager: on the small one it fits it again, back on the large one it takes its natural size again.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QScreen>
 #include <QTest>
 #include <string>
@@ -109,16 +110,18 @@ TEST_F(ScreenMoveTest, DraggedOntoTheSmallScreenItFitsItWithoutFlippingBetweenSi
   const int naturalWidth = Window().frameGeometry().width();
   TitleBarDrag drag(Window());
   // The window manager keeps the window's top left where it was against the pointer; now and then it stops
-  // following the pointer short of where it went until the pointer moves again.
+  // following the pointer short of where it went until the pointer moves again, so the pointer is nudged each
+  // second until the window has caught up, within one deadline however slowly the window manager follows.
   int centre = Window().geometry().center().x();
   const auto centreTo = [&](int x) {
     drag.MoveBy(QPoint(x - centre, 0));
     centre = x;
-    for (int tries = 0; tries < 5; ++tries) {
-      if (QTest::qWaitFor([&] { return Window().geometry().center().x() == x; }, 1000)) return true;
+    const QDeadlineTimer deadline(kFramedWithin);
+    while (!QTest::qWaitFor([&] { return Window().geometry().center().x() == x; }, 1000)) {
+      if (deadline.hasExpired()) return false;
       drag.Nudge();
     }
-    return false;
+    return true;
   };
   ASSERT_TRUE(centreTo(small.left() - 30)) << "the frame reaches onto the small screen: " << Where();
   platform::testing::detail::LetTheLoopTurn();

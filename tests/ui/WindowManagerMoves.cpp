@@ -1,6 +1,8 @@
 // The window manager's moves and panels of WindowManagerMoves.h, through the X protocol.
 #include "WindowManagerMoves.h"
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,20 +56,26 @@ void AskWindowManagerToMove(const QWidget& window, QPoint frameTopLeft) {
   xcb_flush(connection);
 }
 
-// Runs xdotool with these commands and waits for it while the event loop turns.
+// Runs xdotool with these commands and waits for it while the event loop turns. posix_spawnp, not fork: a child
+// forked from this process, whose other threads may hold the sanitizer's allocator, must not allocate before exec.
 void Xdotool(std::vector<std::string> arguments) {
   constexpr int kInputWithin = 5000;  // ms
   arguments.insert(arguments.begin(), "xdotool");
-  const pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    ADD_FAILURE() << "xdotool could not be started";
+    return;
   }
   int status = -1;
-  const bool ended = pid > 0 && QTest::qWaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, kInputWithin);
+  const bool ended = QTest::qWaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, kInputWithin);
+  if (!ended) {
+    // Not left behind holding the test's output open.
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
   EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "xdotool " << arguments.at(1);
 }
 
