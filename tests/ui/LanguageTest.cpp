@@ -20,6 +20,7 @@ const bool kFolderSet = (platform::SetTranslationFolder(QStringLiteral(VELMORA_T
 struct Expected {
   std::string title, useName, frameName, qualityName, allHours, hddSize, quality, rate;
   std::string aboutTitle, aboutOk, aboutItem, moveItem, message, qtOk;
+  std::string numbersTip, sevenDigitsTip;
 };
 
 // What each run's language shows; "original" is every run without a catalogue (C, POSIX, English).
@@ -27,15 +28,17 @@ const std::map<std::string, Expected> kLanguages = {
     {"original",
      {"Velmora", "Camera 3 in use", "Camera 3 frame rate", "Camera 3 quality", "All recording hours", "HDD Size :",
       "Normal", "1 month(s) 18 day(s) 15.2 hour(s)", "Velmora 정보", "확인", "Velmora 정보(&A)...", "&Move",
-      "Please, insert Hdd Size.", "OK"}},
+      "Please, insert Hdd Size.", "OK", "You can only type a number here.", "You can type at most 7 digits here."}},
     {"ko",
      {"Velmora", "카메라 3 사용", "카메라 3 프레임 속도", "카메라 3 화질", "전체 녹화 시간", "HDD 용량 :", "보통",
       "1개월 18일 15.2시간", "Velmora 정보", "확인", "Velmora 정보(&A)...", "이동(&M)",
-      "HDD 용량을 입력하십시오.", "확인"}},
+      "HDD 용량을 입력하십시오.", "확인", "여기에는 숫자만 입력할 수 있습니다.",
+      "여기에는 최대 7자리까지 입력할 수 있습니다."}},
     {"de",
      {"Velmora", "Kamera 3 aktiv", "Kamera 3 Bildrate", "Kamera 3 Qualität", "Alle Aufnahmestunden", "HDD-Größe:",
       "Normal", "1 Monat(e) 18 Tag(e) 15.2 Stunde(n)", "Über Velmora", "OK", "&Über Velmora …", "Ver&schieben",
-      "Bitte geben Sie die Festplattengröße ein.", "OK"}},
+      "Bitte geben Sie die Festplattengröße ein.", "OK", "Hier können Sie nur eine Zahl eingeben.",
+      "Hier können Sie höchstens 7 Ziffern eingeben."}},
 };
 
 const Expected& Language() {
@@ -87,6 +90,27 @@ TEST_F(LanguageTest, MenuAboutBoxAndMessagesSpeakTheUsersLanguage) {
   Driver().Click(IDC_CALCULATE);
   ASSERT_EQ(m_boxes.entries.size(), 1u);
   EXPECT_EQ(m_boxes.entries[0].text, Language().message);
+}
+
+// The disk size takes seven digits: a letter and an eighth digit are refused with a tip that says why, whole on the
+// screen.
+TEST_F(LanguageTest, TheTipsOfARefusedInputSpeakTheUsersLanguage) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    const std::string& tip;
+  };
+  const Case cases[] = {
+      {"a letter", "5x", Language().numbersTip},
+      {"an eighth digit", "12345678", Language().sevenDigitsTip},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Driver().TypeText(IDC_HDD_SIZE, c.typed));
+    const DialogView::Tip tip = Driver().ShownTip();
+    EXPECT_EQ(tip.text, c.tip);
+    EXPECT_TRUE(Inside(tip.onScreen, Driver().WorkArea()));
+  }
 }
 
 TEST_F(LanguageTest, QtsOwnTextsComeFromItsCatalogue) {
