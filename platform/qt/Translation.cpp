@@ -2,8 +2,6 @@
 #include "platform/qt/Translation.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -26,12 +24,9 @@ QString& Folder() {
 QTranslator* g_program = nullptr;  // owned by the application object
 QStringList g_contexts;
 
-// Beside the executable's folder; found from the process, as there may be no application object yet.
-QString ProgramFolder() {
-  if (!Folder().isEmpty()) return Folder();
-  const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-  return QDir(QFileInfo(executable).path()).filePath(QStringLiteral("../share/velmora/translations"));
-}
+// Built into the program (app/translations), so that no file on disk, damaged or of another version, stands in for
+// them; there from the start, as there may be no application object yet.
+QString ProgramFolder() { return Folder().isEmpty() ? QStringLiteral(":/translations") : Folder(); }
 
 QString ProgramCatalogue() {
   const ProgramInfo* info = RegisteredProgramInfo();

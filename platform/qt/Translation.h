@@ -14,7 +14,7 @@ namespace platform {
 // Qt reads them) into the running core application. Without a catalogue for them every text stays the original.
 void InstallTranslations();
 
-// The program's catalogues are looked for in this folder instead of the installed one (the tests' build tree).
+// The program's catalogues are looked for in this folder instead of among those built into it (a test's own).
 void SetTranslationFolder(const QString& folder);
 
 // The program's text in the user's language, or the text itself.

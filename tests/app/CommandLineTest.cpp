@@ -2,36 +2,15 @@
 // argument is ignored and the window opens as it always does, and without a desktop it says so in one line.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "ProgramRun.h"
+
 namespace {
-
-struct ProgramRun {
-  int exitCode;
-  std::string output;
-};
-
-// Runs the program through the shell with the environment changes and redirections given, and reads its stdout.
-ProgramRun RunProgram(const std::string& environment, const std::string& arguments,
-                      const std::string& program = VELMORA_PROGRAM) {
-  const std::string command = "env " + environment + " " + program + " " + arguments;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  std::string output;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-// No desktop at all: neither X11 nor Wayland, and no platform chosen.
-constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
 
 const std::string kHelp = std::string("Usage: Velmora [options]\n") + VELMORA_SUMMARY +
                           "\n"

@@ -14,9 +14,6 @@
 
 namespace {
 
-// The build tree's catalogues, where the installed program finds its own under the prefix.
-const bool kFolderSet = (platform::SetTranslationFolder(QStringLiteral(VELMORA_TRANSLATIONS_DIR)), true);
-
 struct Expected {
   std::string title, useName, frameName, qualityName, allHours, hddSize, quality, rate;
   std::string aboutTitle, aboutOk, aboutItem, moveItem, message, qtOk;
