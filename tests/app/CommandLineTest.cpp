@@ -130,25 +130,56 @@ TEST(CommandLine, WithoutADesktopOneLineAndStatusOne) {
 }
 
 // The line is the user's to read, so it comes in the desktop's language where there is a catalogue for it, the
-// original without one.
+// original without one: the first language of LANGUAGE's list that has one, over LANG's.
 TEST(CommandLine, WithoutADesktopTheLineIsInTheUsersLanguage) {
+  const std::string kGerman =
+      "Velmora braucht eine grafische Arbeitsumgebung, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.\n";
+  const std::string kOriginal = "Velmora needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY is set.\n";
   struct Case {
-    const char* language;
+    const char* name;
+    const char* variables;
     std::string line;
   };
   const Case cases[] = {
-      {"ko_KR.UTF-8", "Velmora: 그래픽 데스크톱이 필요한데 DISPLAY와 WAYLAND_DISPLAY가 모두 설정되어 있지 않습니다.\n"},
-      {"de_DE.UTF-8", "Velmora braucht eine grafische Arbeitsumgebung, aber weder DISPLAY noch WAYLAND_DISPLAY ist "
-                      "gesetzt.\n"},
-      {"en_US.UTF-8", "Velmora needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY is set.\n"},
-      {"C.UTF-8", "Velmora needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY is set.\n"},
+      {"Korean", "LANG=ko_KR.UTF-8",
+       "Velmora: 그래픽 데스크톱이 필요한데 DISPLAY와 WAYLAND_DISPLAY가 모두 설정되어 있지 않습니다.\n"},
+      {"German", "LANG=de_DE.UTF-8", kGerman},
+      {"English", "LANG=en_US.UTF-8", kOriginal},
+      {"C", "LANG=C.UTF-8", kOriginal},
+      {"a list of languages over Korean", "LANGUAGE=fr:de LANG=ko_KR.UTF-8", kGerman},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.language);
-    const ProgramRun run = RunProgram(std::string(kNoDisplay) + " -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=" +
-                                          c.language, "2>&1");
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunProgram(NoDisplayWith(c.variables), "2>&1");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output, c.line);
+  }
+}
+
+// --help in the first of the user's languages that the program speaks, Qt's headings too; in none of them, the
+// original throughout.
+TEST(CommandLine, HelpIsInTheFirstOfTheUsersLanguagesTheProgramSpeaks) {
+  const std::string kGerman = "Aufruf: Velmora [Optionen]\n"
+                              "Rechner für die Aufnahmekapazität von Videorekordern mit 16 Kanälen\n"
+                              "\n"
+                              "Optionen:\n"
+                              "  -h, --help     Diese Hilfe anzeigen und beenden.\n"
+                              "  -v, --version  Die Version anzeigen und beenden.\n";
+  struct Case {
+    const char* name;
+    const char* variables;
+    const std::string& help;
+  };
+  const Case cases[] = {
+      {"German", "LANG=de_DE.UTF-8", kGerman},
+      {"a list of languages over Korean", "LANGUAGE=fr:de LANG=ko_KR.UTF-8", kGerman},
+      {"a list without a language of the program's", "LANGUAGE=fr:it LANG=ko_KR.UTF-8", kHelp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunProgram(NoDisplayWith(c.variables), "--help 2>&1");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, c.help);
   }
 }
 

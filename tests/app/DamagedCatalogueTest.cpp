@@ -17,9 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Without a desktop and in Korean, with the variables given after.
-std::string InKorean(const std::string& variables = "") {
-  return std::string(kNoDisplay) + " -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ko_KR.UTF-8 " + variables;
-}
+std::string InKorean(const std::string& variables = "") { return NoDisplayWith("LANG=ko_KR.UTF-8 " + variables); }
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -26,3 +26,8 @@ inline ProgramRun RunProgram(const std::string& environment, const std::string& 
 
 // No desktop at all: neither X11 nor Wayland, and no platform chosen.
 inline constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+
+// No desktop, and no language settings but the variables given (LANG=..., LANGUAGE=..., and any others).
+inline std::string NoDisplayWith(const std::string& variables) {
+  return std::string(kNoDisplay) + " -u LANGUAGE -u LC_ALL -u LC_MESSAGES " + variables;
+}
