@@ -2,6 +2,8 @@
 // argument is ignored and the window opens as it always does, and without a desktop it says so in one line.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+#include <locale.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -180,6 +182,50 @@ TEST(CommandLine, HelpIsInTheFirstOfTheUsersLanguagesTheProgramSpeaks) {
     const ProgramRun run = RunProgram(NoDisplayWith(c.variables), "--help 2>&1");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, c.help);
+  }
+}
+
+// The text in UTF-8 converted by iconv to the encoding named, or "" where it cannot be.
+std::string Converted(const std::string& text, const char* encoding) {
+  const iconv_t converter = ::iconv_open(encoding, "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return "";
+  std::string in = text;
+  std::string out(4 * text.size() + 16, '\0');
+  char* from = in.data();
+  char* to = out.data();
+  std::size_t fromLeft = in.size();
+  std::size_t toLeft = out.size();
+  const std::size_t result = ::iconv(converter, &from, &fromLeft, &to, &toLeft);
+  ::iconv_close(converter);
+  if (result == static_cast<std::size_t>(-1) || fromLeft != 0) return "";
+  out.resize(out.size() - toLeft);
+  return out;
+}
+
+// A terminal set to a locale of another encoding than UTF-8 shows the program's lines in that encoding: in
+// ko_KR.EUC-KR, the Korean of --help and of the line without a desktop come as iconv writes them in EUC-KR.
+TEST(CommandLine, HelpAndTheLineWithoutADesktopComeInTheLocalesEncoding) {
+  const locale_t eucKr = ::newlocale(LC_CTYPE_MASK, "ko_KR.EUC-KR", static_cast<locale_t>(nullptr));
+  ASSERT_NE(eucKr, static_cast<locale_t>(nullptr)) << "no ko_KR.EUC-KR locale: scripts/install-deps --test makes it";
+  ::freelocale(eucKr);
+  struct Case {
+    const char* name;
+    const char* arguments;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"--help", "--help 2>&1", 0},
+      {"the line without a desktop", "2>&1", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun utf8 = RunProgram(NoDisplayWith("LANG=ko_KR.UTF-8"), c.arguments);
+    ASSERT_NE(utf8.output.find("니다"), std::string::npos) << "not in Korean: " << utf8.output;
+    const std::string expected = Converted(utf8.output, "EUC-KR");
+    ASSERT_FALSE(expected.empty()) << "iconv cannot write in EUC-KR: " << utf8.output;
+    const ProgramRun run = RunProgram(NoDisplayWith("LANG=ko_KR.EUC-KR"), c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.output, expected);
   }
 }
 
