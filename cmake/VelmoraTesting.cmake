@@ -41,12 +41,16 @@ set_tests_properties(fixtures.GermanLocale.Build PROPERTIES FIXTURES_SETUP germa
 # (a few under load), so a hang fails in half a minute and names itself.
 set(VELMORA_TEST_TIMEOUT 30)
 
-# velmora_add_test_binary(<target> [GUI] [ENVIRONMENT var=value...] [FIXTURES_REQUIRED fixtures...]): registers
-# every test of a GoogleTest binary as <folder>.<Suite>.<Test>, <folder> being the binary's folder under tests/, so
-# that `ctest -R ^platform\.` picks out every test of the layer. A GUI binary runs headless on Qt's offscreen
-# platform with the tests' desktop font, and any sanitizer report in the program's code fails it.
+# velmora_add_test_binary(<target> [GUI] [TIMEOUT seconds] [ENVIRONMENT var=value...] [FIXTURES_REQUIRED fixtures...]):
+# registers every test of a GoogleTest binary as <folder>.<Suite>.<Test>, <folder> being the binary's folder under
+# tests/, so that `ctest -R ^platform\.` picks out every test of the layer. A GUI binary runs headless on Qt's
+# offscreen platform with the tests' desktop font, and any sanitizer report in the program's code fails it. TIMEOUT
+# is each test's, for a binary whose tests run programs many times over.
 function(velmora_add_test_binary target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "GUI" "" "ENVIRONMENT;FIXTURES_REQUIRED")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "GUI" "TIMEOUT" "ENVIRONMENT;FIXTURES_REQUIRED")
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT ${VELMORA_TEST_TIMEOUT})
+  endif()
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
   string(REPLACE "/" "." folder "${folder}")
   set(environment ${arg_ENVIRONMENT})
@@ -56,7 +60,7 @@ function(velmora_add_test_binary target)
   # Listing the tests needs no display (the GUI test main creates no application for it), so discovery runs
   # when ctest does.
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${folder}."
-    TEST_LIST ${target}_TESTS PROPERTIES TIMEOUT ${VELMORA_TEST_TIMEOUT})
+    TEST_LIST ${target}_TESTS PROPERTIES TIMEOUT ${arg_TIMEOUT})
   if(NOT environment AND NOT arg_FIXTURES_REQUIRED)
     return()
   endif()

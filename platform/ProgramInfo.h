@@ -11,8 +11,9 @@ struct ProgramInfo {
   std::string_view version;
   // One line saying what the program does, for --help.
   std::string_view summary;
-  // Base name of the program's translation catalogues ("velmora" for velmora_ko.qm), and the catalogue's
-  // contexts that hold its texts, separated by spaces and searched in turn.
+  // Base name of the program's translation catalogues ("velmora" for velmora_ko.qm), which the program carries as
+  // Qt resources under :/translations, and the catalogue's contexts that hold its texts, separated by spaces and
+  // searched in turn.
   std::string_view catalogue;
   std::string_view textContexts;
 };

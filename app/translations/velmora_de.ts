@@ -107,6 +107,20 @@
         <source>You can only type a number here.</source>
         <translation>Hier können Sie nur eine Zahl eingeben.</translation>
     </message>
+    <message numerus="yes">
+        <source>You can type at most %n digits here.</source>
+        <translation>
+            <numerusform>Hier können Sie höchstens %n Ziffer eingeben.</numerusform>
+            <numerusform>Hier können Sie höchstens %n Ziffern eingeben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You can type at most %n characters here.</source>
+        <translation>
+            <numerusform>Hier können Sie höchstens %n Zeichen eingeben.</numerusform>
+            <numerusform>Hier können Sie höchstens %n Zeichen eingeben.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>

@@ -107,6 +107,18 @@
         <source>You can only type a number here.</source>
         <translation>여기에는 숫자만 입력할 수 있습니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>You can type at most %n digits here.</source>
+        <translation>
+            <numerusform>여기에는 최대 %n자리까지 입력할 수 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You can type at most %n characters here.</source>
+        <translation>
+            <numerusform>여기에는 최대 %n자까지 입력할 수 있습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>

@@ -13,6 +13,7 @@
 
 #include "platform/ProgramInfo.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/TerminalEncoding.h"
 #include "platform/qt/Translation.h"
 
 namespace platform {
@@ -22,11 +23,10 @@ QString QStringFromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Writes the text and reports whether it reached standard output.
+// Writes the text in the locale's encoding and reports whether it reached standard output.
 int Print(const QString& text) {
-  const QByteArray bytes = text.toLocal8Bit();
-  const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
-                       static_cast<std::size_t>(bytes.size());
+  const std::string bytes = InTerminalEncoding(text);
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
   if (std::fflush(stdout) != 0 || !written) {
     std::perror("standard output");
     return 1;

@@ -1,4 +1,4 @@
-// A balloon-like tip window beside an edit: shown on a refused character, gone on the next key, click or time-out.
+// A balloon-like tip window beside an edit: shown on a refused input, gone on the next key, click or time-out.
 #include "platform/qt/RefusedInputTip.h"
 
 #include <QApplication>
@@ -117,13 +117,13 @@ QPointer<TipWindow> g_shown;
 
 }  // namespace
 
-void ShowRefusedInputTip(QLineEdit& edit) {
+void ShowRefusedInputTip(QLineEdit& edit, const QString& text) {
   auto* tip = static_cast<TipWindow*>(
       edit.findChild<QLabel*>(QString::fromLatin1(TipWindow::kObjectName), Qt::FindDirectChildrenOnly));
   if (tip == nullptr) tip = new TipWindow(edit);
   if (g_shown != nullptr && g_shown != tip) g_shown->hide();
   g_shown = tip;
-  tip->ShowBeside(QCoreApplication::translate("RefusedInputTip", kNumbersOnlyTip));
+  tip->ShowBeside(text);
   QApplication::beep();
   Announce(edit.window(), tip->text());
 }

@@ -2,8 +2,6 @@
 #include "platform/qt/Translation.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -26,12 +24,9 @@ QString& Folder() {
 QTranslator* g_program = nullptr;  // owned by the application object
 QStringList g_contexts;
 
-// Beside the executable's folder; found from the process, as there may be no application object yet.
-QString ProgramFolder() {
-  if (!Folder().isEmpty()) return Folder();
-  const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-  return QDir(QFileInfo(executable).path()).filePath(QStringLiteral("../share/velmora/translations"));
-}
+// Built into the program (app/translations), so that no file on disk, damaged or of another version, stands in for
+// them; there from the start, as there may be no application object yet.
+QString ProgramFolder() { return Folder().isEmpty() ? QStringLiteral(":/translations") : Folder(); }
 
 QString ProgramCatalogue() {
   const ProgramInfo* info = RegisteredProgramInfo();
@@ -39,12 +34,20 @@ QString ProgramCatalogue() {
   return QString::fromUtf8(info->catalogue.data(), static_cast<qsizetype>(info->catalogue.size()));
 }
 
-// A translator of the application object's, installed if its catalogue for the user's language exists.
-QTranslator* Install(const QString& name, const QString& folder) {
+// A translator of the application object's for the language, if its catalogue exists; not yet installed.
+QTranslator* Load(const QLocale& language, const QString& name, const QString& folder) {
   auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-  if (!translator->load(QLocale(), name, QStringLiteral("_"), folder)) return nullptr;
-  QCoreApplication::installTranslator(translator.get());
+  if (!translator->load(language, name, QStringLiteral("_"), folder)) return nullptr;
   return translator.release();
+}
+
+QTranslator* Install(QTranslator* translator) {
+  if (translator != nullptr) QCoreApplication::installTranslator(translator);
+  return translator;
+}
+
+QTranslator* LoadQts(const QLocale& language) {
+  return Load(language, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 // The conversions of a printf format in order, so that a translation passes the same arguments the same way.
@@ -66,10 +69,22 @@ void SetTranslationFolder(const QString& folder) { Folder() = folder; }
 
 void InstallTranslations() {
   if (QCoreApplication::instance() == nullptr) return;
-  Install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   const ProgramInfo* info = RegisteredProgramInfo();
-  if (info == nullptr || info->catalogue.empty()) return;
-  g_program = Install(ProgramCatalogue(), ProgramFolder());
+  if (info == nullptr || info->catalogue.empty()) {
+    Install(LoadQts(QLocale()));
+    return;
+  }
+  // The first of the user's languages that the program has a catalogue for gives Qt's texts too, so that no window
+  // mixes two (LANGUAGE=fr:de is German throughout); where the program speaks none of them, every text is the
+  // original. Qt's catalogue goes in first, so that the program's is asked first.
+  QTranslator* program = nullptr;
+  for (const QString& language : QLocale().uiLanguages()) {
+    program = Load(QLocale(language), ProgramCatalogue(), ProgramFolder());
+    if (program == nullptr) continue;
+    Install(LoadQts(QLocale(language)));
+    break;
+  }
+  g_program = Install(program);
   g_contexts = QString::fromUtf8(info->textContexts.data(), static_cast<qsizetype>(info->textContexts.size()))
                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
   // The layer's own texts that reach the user through the API, such as its message when there is no help.

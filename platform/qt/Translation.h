@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/SpokenHeaders.h"
+#include "platform/qt/TerminalEncoding.h"
 #include "platform/rc/ResourceTemplate.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ namespace platform {
 // Qt reads them) into the running core application. Without a catalogue for them every text stays the original.
 void InstallTranslations();
 
-// The program's catalogues are looked for in this folder instead of the installed one (the tests' build tree).
+// The program's catalogues are looked for in this folder instead of among those built into it (a test's own).
 void SetTranslationFolder(const QString& folder);
 
 // The program's text in the user's language, or the text itself.
@@ -28,12 +29,13 @@ SpokenHeaders TranslatedSpokenHeaders(const SpokenHeaders& spokenHeaders, const 
 // A long text (the help) translated paragraph by paragraph; an untranslated paragraph stays as it is.
 QString TranslatedParagraphs(std::string_view text);
 
-// A line for the terminal in the user's language, with its newline: text (marked with QT_TRANSLATE_NOOP in
-// context) with %1, %2... replaced by the arguments. It may be asked for before the application object exists.
+// A line for the terminal in the user's language and its locale's encoding, with its newline: text (marked with
+// QT_TRANSLATE_NOOP in context) with %1, %2... replaced by the arguments. It may be asked for before the application
+// object exists.
 QString TerminalText(const char* context, const char* text, int arguments);
 template <typename... Arguments>
 std::string TerminalLine(const char* context, const char* text, const Arguments&... arguments) {
-  return TerminalText(context, text, sizeof...(arguments)).arg(QString::fromStdString(arguments)...).toStdString() +
+  return InTerminalEncoding(TerminalText(context, text, sizeof...(arguments)).arg(QString::fromStdString(arguments)...)) +
          "\n";
 }
 

@@ -196,7 +196,7 @@ DialogView::Tip DialogView::ShownTip() const {
   QWidget* dialog = WidgetOf(m_dialog);
   if (tip == nullptr || dialog == nullptr) return {};
   const QRect place(dialog->mapFromGlobal(tip->pos()), tip->size());
-  return {tip->text().toStdString(), ToRect(place), tip->isActiveWindow()};
+  return {tip->text().toStdString(), ToRect(place), ToRect(tip->geometry()), tip->isActiveWindow()};
 }
 
 RECT DialogView::ClientRect() const {

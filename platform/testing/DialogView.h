@@ -48,6 +48,7 @@ class DialogView {
   struct Tip {
     std::string text;
     RECT place{};
+    RECT onScreen{};  // its place in screen coordinates, as WorkArea() gives the work area
     bool active = false;  // the window system made it the active window
   };
   Tip ShownTip() const;

@@ -2,36 +2,17 @@
 // argument is ignored and the window opens as it always does, and without a desktop it says so in one line.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <iconv.h>
+#include <locale.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "ProgramRun.h"
+
 namespace {
-
-struct ProgramRun {
-  int exitCode;
-  std::string output;
-};
-
-// Runs the program through the shell with the environment changes and redirections given, and reads its stdout.
-ProgramRun RunProgram(const std::string& environment, const std::string& arguments,
-                      const std::string& program = VELMORA_PROGRAM) {
-  const std::string command = "env " + environment + " " + program + " " + arguments;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  std::string output;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-// No desktop at all: neither X11 nor Wayland, and no platform chosen.
-constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
 
 const std::string kHelp = std::string("Usage: Velmora [options]\n") + VELMORA_SUMMARY +
                           "\n"
@@ -151,25 +132,100 @@ TEST(CommandLine, WithoutADesktopOneLineAndStatusOne) {
 }
 
 // The line is the user's to read, so it comes in the desktop's language where there is a catalogue for it, the
-// original without one.
+// original without one: the first language of LANGUAGE's list that has one, over LANG's.
 TEST(CommandLine, WithoutADesktopTheLineIsInTheUsersLanguage) {
+  const std::string kGerman =
+      "Velmora braucht eine grafische Arbeitsumgebung, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.\n";
+  const std::string kOriginal = "Velmora needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY is set.\n";
   struct Case {
-    const char* language;
+    const char* name;
+    const char* variables;
     std::string line;
   };
   const Case cases[] = {
-      {"ko_KR.UTF-8", "Velmora: 그래픽 데스크톱이 필요한데 DISPLAY와 WAYLAND_DISPLAY가 모두 설정되어 있지 않습니다.\n"},
-      {"de_DE.UTF-8", "Velmora braucht eine grafische Arbeitsumgebung, aber weder DISPLAY noch WAYLAND_DISPLAY ist "
-                      "gesetzt.\n"},
-      {"en_US.UTF-8", "Velmora needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY is set.\n"},
-      {"C.UTF-8", "Velmora needs a graphical desktop, but neither DISPLAY nor WAYLAND_DISPLAY is set.\n"},
+      {"Korean", "LANG=ko_KR.UTF-8",
+       "Velmora: 그래픽 데스크톱이 필요한데 DISPLAY와 WAYLAND_DISPLAY가 모두 설정되어 있지 않습니다.\n"},
+      {"German", "LANG=de_DE.UTF-8", kGerman},
+      {"English", "LANG=en_US.UTF-8", kOriginal},
+      {"C", "LANG=C.UTF-8", kOriginal},
+      {"a list of languages over Korean", "LANGUAGE=fr:de LANG=ko_KR.UTF-8", kGerman},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.language);
-    const ProgramRun run = RunProgram(std::string(kNoDisplay) + " -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=" +
-                                          c.language, "2>&1");
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunProgram(NoDisplayWith(c.variables), "2>&1");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output, c.line);
+  }
+}
+
+// --help in the first of the user's languages that the program speaks, Qt's headings too; in none of them, the
+// original throughout.
+TEST(CommandLine, HelpIsInTheFirstOfTheUsersLanguagesTheProgramSpeaks) {
+  const std::string kGerman = "Aufruf: Velmora [Optionen]\n"
+                              "Rechner für die Aufnahmekapazität von Videorekordern mit 16 Kanälen\n"
+                              "\n"
+                              "Optionen:\n"
+                              "  -h, --help     Diese Hilfe anzeigen und beenden.\n"
+                              "  -v, --version  Die Version anzeigen und beenden.\n";
+  struct Case {
+    const char* name;
+    const char* variables;
+    const std::string& help;
+  };
+  const Case cases[] = {
+      {"German", "LANG=de_DE.UTF-8", kGerman},
+      {"a list of languages over Korean", "LANGUAGE=fr:de LANG=ko_KR.UTF-8", kGerman},
+      {"a list without a language of the program's", "LANGUAGE=fr:it LANG=ko_KR.UTF-8", kHelp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunProgram(NoDisplayWith(c.variables), "--help 2>&1");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, c.help);
+  }
+}
+
+// The text in UTF-8 converted by iconv to the encoding named, or "" where it cannot be.
+std::string Converted(const std::string& text, const char* encoding) {
+  const iconv_t converter = ::iconv_open(encoding, "UTF-8");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return "";
+  std::string in = text;
+  std::string out(4 * text.size() + 16, '\0');
+  char* from = in.data();
+  char* to = out.data();
+  std::size_t fromLeft = in.size();
+  std::size_t toLeft = out.size();
+  const std::size_t result = ::iconv(converter, &from, &fromLeft, &to, &toLeft);
+  ::iconv_close(converter);
+  if (result == static_cast<std::size_t>(-1) || fromLeft != 0) return "";
+  out.resize(out.size() - toLeft);
+  return out;
+}
+
+// A terminal set to a locale of another encoding than UTF-8 shows the program's lines in that encoding: in
+// ko_KR.EUC-KR, the Korean of --help and of the line without a desktop come as iconv writes them in EUC-KR.
+TEST(CommandLine, HelpAndTheLineWithoutADesktopComeInTheLocalesEncoding) {
+  const locale_t eucKr = ::newlocale(LC_CTYPE_MASK, "ko_KR.EUC-KR", static_cast<locale_t>(nullptr));
+  ASSERT_NE(eucKr, static_cast<locale_t>(nullptr)) << "no ko_KR.EUC-KR locale: scripts/install-deps --test makes it";
+  ::freelocale(eucKr);
+  struct Case {
+    const char* name;
+    const char* arguments;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"--help", "--help 2>&1", 0},
+      {"the line without a desktop", "2>&1", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun utf8 = RunProgram(NoDisplayWith("LANG=ko_KR.UTF-8"), c.arguments);
+    ASSERT_NE(utf8.output.find("니다"), std::string::npos) << "not in Korean: " << utf8.output;
+    const std::string expected = Converted(utf8.output, "EUC-KR");
+    ASSERT_FALSE(expected.empty()) << "iconv cannot write in EUC-KR: " << utf8.output;
+    const ProgramRun run = RunProgram(NoDisplayWith("LANG=ko_KR.EUC-KR"), c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.output, expected);
   }
 }
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs a build into a staging folder under /usr, as its package does, and checks what a desktop finds there:
-# the metainfo with its desktop entry, the program the entry starts, its icon in every size, the man page, the licence.
+# the metainfo with its desktop entry, the program the entry starts and its languages, its icon in every size, the man
+# page, the licence.
 # Usage: check-install-tree.sh BUILD_DIR STAGING_DIR APP_ID
 set -eu
 build=$1 stage=$2 app_id=$3
@@ -23,6 +24,9 @@ for command in "$exec" Velmora; do
   "$usr/bin/$command" --version | grep -q "^$command " || fail "$command --version does not answer"
 done
 [ "$(sed -n 's/^Icon=//p' "$entry")" = "$app_id" ] || fail "Icon= is not the app id $app_id"
+# The catalogues are part of the program: installed, it speaks Korean with no file of them beside it.
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ko_KR.UTF-8 "$usr/bin/$exec" --help | grep -q '옵션' ||
+  fail "$exec --help is not in Korean under LANG=ko_KR.UTF-8"
 
 # Every hicolor size holds an image of that size (width and height from the PNG header).
 for size in 16 24 32 48 64 128 256; do

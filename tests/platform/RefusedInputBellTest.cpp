@@ -1,4 +1,4 @@
-// The warning a refused character sounds: the X server's bell, once a refusal, on an X server of its own
+// The warning a refused character or a key or paste past the limit sounds: the X server's bell, once a refusal, on an X server of its own
 // (XvfbTestMain.cpp), where the X library's bell request is counted.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -31,21 +31,26 @@ TEST(RefusedInputBell, TheCountedBellIsTheOneTheApplicationRings) {
   EXPECT_EQ(g_bells, before + 1) << "the X server's bell is not being counted";
 }
 
-TEST(RefusedInputBell, EachRefusedCharacterOrPasteRingsTheBellOnceAndDigitsNever) {
+TEST(RefusedInputBell, EachRefusedKeyOrPasteRingsTheBellOnceAndWhatIsTakenNever) {
   struct Case {
     const char* name;
     bool paste;
     const char* input;
     int bells;
   };
+  // The edit takes four characters.
   const Case cases[] = {
       {"two refused among typed digits", false, "1.2,3", 2},
       {"typed digits", false, "123", 0},
       {"a pasted decimal number", true, "3.5", 1},
       {"pasted digits", true, "35", 0},
+      {"a fifth digit typed", false, "12345", 1},
+      {"five digits pasted", true, "12345", 1},
+      {"four digits pasted", true, "1234", 0},
   };
   CLayerTestDlg dlg;
   ASSERT_TRUE(dlg.Create(IDD_CONTROLS));
+  static_cast<CEdit*>(dlg.GetDlgItem(IDC_NUMBER))->LimitText(4);
   DialogDriver driver(dlg);
   for (const Case& c : cases) {
     const int before = g_bells;

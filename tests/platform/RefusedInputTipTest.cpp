@@ -1,14 +1,17 @@
-// A digits-only edit that refuses a character says so: a tip beside it, which takes no focus and goes again.
+// An edit that refuses what the user typed or pasted says why: a tip beside it, which takes no focus and goes again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWidget>
 #include <chrono>
 #include <string>
 
 #include "LayerTestFixture.h"
 #include "platform/qt/RefusedInputTip.h"
+#include "platform/qt/controls/Edit.h"
 #include "platform/testing/DialogDriver.h"
 
 namespace {
@@ -164,18 +167,85 @@ TEST_F(RefusedInputTipTest, APasteWithAnythingButDigitsIsRefusedWholeWithTheTip)
   }
 }
 
+// A key or a paste that would take the text past the edit's limit is refused with the tip that gives the limit; one
+// that keeps within it (over a selection, say) is taken without a tip.
+TEST_F(RefusedInputTipTest, AKeyOrPastePastTheLimitIsRefusedWithTheTipThatGivesTheLimit) {
+  enum Action { kTypeWhole, kPasteWhole, kKeyAtSelection, kPasteAtSelection };
+  struct Case {
+    const char* name;
+    int id;
+    UINT limitMessage;
+    int limit;
+    const char* text;  // set by the program first
+    int selStart, selEnd;
+    Action action;
+    const char* input;  // typed or pasted; a key's character
+    const char* shown;
+    const char* tip;
+  };
+  const char* const kSevenDigits = "You can type at most 7 digits here.";
+  const Case cases[] = {
+      {"an eighth digit typed", IDC_NUMBER, EM_LIMITTEXT, 7, "1234567", 7, 7, kKeyAtSelection, "8", "1234567",
+       kSevenDigits},
+      {"eight digits typed", IDC_NUMBER, EM_LIMITTEXT, 7, "", 0, 0, kTypeWhole, "12345678", "1234567", kSevenDigits},
+      {"eight digits pasted", IDC_NUMBER, EM_LIMITTEXT, 7, "55", 0, 0, kPasteWhole, "12345678", "55", kSevenDigits},
+      {"digits pasted after the text, past the limit", IDC_NUMBER, EM_LIMITTEXT, 7, "12345", 5, 5, kPasteAtSelection,
+       "678", "12345", kSevenDigits},
+      {"a fourth digit typed at a limit of three", IDC_NUMBER, EM_LIMITTEXT, 3, "123", 3, 3, kKeyAtSelection, "4",
+       "123", "You can type at most 3 digits here."},
+      {"a letter at the limit is refused as a letter", IDC_NUMBER, EM_LIMITTEXT, 7, "1234567", 7, 7, kKeyAtSelection,
+       "a", "1234567", platform::kNumbersOnlyTip},
+      {"a pasted text that fits", IDC_NUMBER, EM_LIMITTEXT, 7, "55", 0, 0, kPasteWhole, "1234567", "1234567", ""},
+      {"a digit typed over a selection at the limit", IDC_NUMBER, EM_LIMITTEXT, 7, "1234567", 6, 7, kKeyAtSelection,
+       "9", "1234569", ""},
+      {"digits pasted over a selection at the limit", IDC_NUMBER, EM_LIMITTEXT, 7, "1234567", 0, 2,
+       kPasteAtSelection, "98", "9834567", ""},
+      {"a character past the limit of an edit of any text", IDC_TEXT, EM_LIMITTEXT, 3, "abc", 3, 3, kKeyAtSelection,
+       "d", "abc", "You can type at most 3 characters here."},
+      {"a character past the limit of a combo box's field", IDC_EDITABLE, CB_LIMITTEXT, 3, "", 0, 0, kTypeWhole,
+       "abcd", "abc", "You can type at most 3 characters here."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    CWnd* control = dlg->GetDlgItem(c.id);
+    control->SendMessage(c.limitMessage, static_cast<WPARAM>(c.limit));
+    control->SetWindowText(c.text);
+    switch (c.action) {
+      case kTypeWhole:
+        ASSERT_TRUE(driver->TypeText(c.id, c.input));
+        break;
+      case kPasteWhole:
+        ASSERT_TRUE(driver->PasteText(c.id, c.input));
+        break;
+      case kKeyAtSelection:
+      case kPasteAtSelection:
+        control->SendMessage(EM_SETSEL, static_cast<WPARAM>(c.selStart), c.selEnd);
+        if (c.action == kKeyAtSelection) {
+          driver->PressKey(c.id, c.input[0] >= 'a' ? c.input[0] - 'a' + 'A' : c.input[0]);
+        } else {
+          QGuiApplication::clipboard()->setText(QString::fromLatin1(c.input));
+          driver->PressKey(c.id, 'V', DialogDriver::kControl);
+        }
+        break;
+    }
+    EXPECT_EQ(driver->Text(c.id), c.shown);
+    EXPECT_EQ(driver->ShownTip().text, c.tip);
+  }
+}
+
 // Relies on Qt's line edit inside: it tells of a refusal while the user's change is still in it, marked modified,
 // and text the program sets is never so marked; this test and the first one fail the day that stops.
-TEST_F(RefusedInputTipTest, NoTipWhereNoCharacterWasRefused) {
-  // The program's own text is never refused.
+TEST_F(RefusedInputTipTest, NoTipWhereNothingTheUserDidWasRefused) {
+  // The program's own text is never refused, neither for a character nor for its length.
   dlg->GetDlgItem(IDC_NUMBER)->SetWindowText("1e3");
   ProcessEvents();
   EXPECT_EQ(driver->Text(IDC_NUMBER), "1e3");
   EXPECT_FALSE(TipShown());
-  // A text cut at the edit's limit is refused for its length, not for a character.
   static_cast<CEdit*>(dlg->GetDlgItem(IDC_NUMBER))->LimitText(2);
-  ASSERT_TRUE(driver->TypeText(IDC_NUMBER, "123"));
-  EXPECT_EQ(driver->Text(IDC_NUMBER), "12");
+  dlg->GetDlgItem(IDC_NUMBER)->SetWindowText("12345");
+  ProcessEvents();
+  EXPECT_EQ(driver->Text(IDC_NUMBER), "12345");
   EXPECT_FALSE(TipShown());
   // An edit without the digits-only style takes any character.
   ASSERT_TRUE(driver->TypeText(IDC_TEXT, "0.5"));

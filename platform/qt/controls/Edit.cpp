@@ -1,6 +1,7 @@
 // The edit kind: made from a template entry, what the user may type, and its window procedure.
 #include "platform/qt/controls/Edit.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -16,27 +17,36 @@ EditValidator::EditValidator(QLineEdit* edit, bool digitsOnly)
     : QValidator(edit), m_digitsOnly(digitsOnly), m_limit(std::numeric_limits<int>::max()) {
   // The edit already holds the proposed text while it is validated, so the last text it showed is kept here.
   QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_shownLength = text.size(); });
-  if (!digitsOnly) return;
   // The edit tells of a refusal while the user's refused change is still in it and marked modified; text the
   // program sets is never marked so.
   QObject::connect(edit, &QLineEdit::inputRejected, this, [this, edit] {
-    if (std::exchange(m_refusedCharacter, false) && edit->isModified()) ShowRefusedInputTip(*edit);
+    const Refusal refusal = std::exchange(m_refusal, Refusal::None);
+    if (refusal != Refusal::None && edit->isModified()) ShowRefusedInputTip(*edit, TipText(refusal));
   });
 }
 
 QValidator::State EditValidator::validate(QString& input, int&) const {
-  m_refusedCharacter = false;
+  m_refusal = Refusal::None;
   if (m_digitsOnly) {
     for (const QChar c : input) {
       if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-        m_refusedCharacter = true;
+        m_refusal = Refusal::Character;
         return Invalid;
       }
     }
   }
   // A text longer than the limit (set by the program) may still be shortened by the user.
-  if (input.size() > m_limit && input.size() > m_shownLength) return Invalid;
+  if (input.size() > m_limit && input.size() > m_shownLength) {
+    m_refusal = Refusal::Limit;
+    return Invalid;
+  }
   return Acceptable;
+}
+
+QString EditValidator::TipText(Refusal refusal) const {
+  if (refusal == Refusal::Character) return QCoreApplication::translate("RefusedInputTip", kNumbersOnlyTip);
+  return QCoreApplication::translate("RefusedInputTip", m_digitsOnly ? kDigitLimitTip : kCharacterLimitTip, nullptr,
+                                     m_limit);
 }
 
 EditValidator* ValidatorOf(const QLineEdit* edit) {
