@@ -121,7 +121,7 @@ TEST(CommandLine, WithoutADesktopOneLineAndStatusOne) {
     // Standard error joins the output. A session's runtime folder without a compositor's socket, as a terminal
     // logged in from afar has, and no session type of the machine's own; a case's own variables come last and win.
     const ProgramRun run = RunProgram(
-        std::string(kNoDisplay) + " -u XDG_SESSION_TYPE XDG_RUNTIME_DIR=" + emptyRuntimeDir + " " + c.environment,
+        "-u XDG_SESSION_TYPE " + std::string(kNoDisplay) + " XDG_RUNTIME_DIR=" + emptyRuntimeDir + " " + c.environment,
         c.arguments + " 2>&1");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;

@@ -24,10 +24,10 @@ inline ProgramRun RunProgram(const std::string& environment, const std::string& 
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-// No desktop at all: neither X11 nor Wayland, and no platform chosen.
-inline constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM";
+// No desktop at all: neither X11 nor Wayland, and no platform chosen; in the original language, whatever the
+// machine's (a variable given after it overrides LANG).
+inline constexpr const char* kNoDisplay =
+    "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8";
 
 // No desktop, and no language settings but the variables given (LANG=..., LANGUAGE=..., and any others).
-inline std::string NoDisplayWith(const std::string& variables) {
-  return std::string(kNoDisplay) + " -u LANGUAGE -u LC_ALL -u LC_MESSAGES " + variables;
-}
+inline std::string NoDisplayWith(const std::string& variables) { return std::string(kNoDisplay) + " " + variables; }

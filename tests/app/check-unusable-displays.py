@@ -35,8 +35,11 @@ def check(held, what):
 
 
 def environment(display=None, **extra):
+    # The lines checked are the original's, whatever the machine's language.
     env = {k: v for k, v in os.environ.items()
-           if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS")}
+           if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "LANGUAGE",
+                        "LC_ALL", "LC_MESSAGES")}
+    env["LANG"] = "C.UTF-8"
     env["XDG_RUNTIME_DIR"] = RUNTIME
     if display is not None:
         env["DISPLAY"] = display
