@@ -244,8 +244,10 @@ def test_the_focus_is_announced_again_after_the_window_menu_and_a_message_box(he
     program, reader, keys = heard
     keys.press("Menu", "Move")
     keys.press("Escape", "NTSC")
-    # No mode chosen: Enter shows a message, read as an alert; closing it brings the focus back, announced.
-    keys.press("Return", "Please, select calculation mode.")
+    # No mode chosen: Enter shows a message, read as an alert with its text once before its button; closing it
+    # brings the focus back, announced.
+    said = keys.press("Return", "OK")
+    assert "alert Velmora" in said and said.count("Please, select calculation mode.") == 1, said
     keys.press("Return", "NTSC")
 
 

@@ -246,6 +246,16 @@ TEST_F(AccessibilityTest, ADialogOverItsOwnerIsToldAsADialogFromTheFirstEventOn)
   owned.DestroyWindow();
 }
 
+// A message box's text is read with the box once by every Orca: Orca 51 reads a label that cannot take the focus
+// (Qt's text label takes a click's), and Orca 43 would read a description besides the label. It relies on Qt's box
+// showing its text in a label of its own, which the test finds through the box's interface.
+TEST_F(AccessibilityTest, AMessageBoxsTextIsALabelTakingNoFocusAndNoDescription) {
+  const MessageBoxSeen seen = WatchRealMessageBox([] { return AfxMessageBox("Please, insert Hdd Size.", MB_OK); });
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.labelsTakingNoFocus, std::vector<std::string>{"Please, insert Hdd Size."});
+  EXPECT_EQ(seen.description, "");
+}
+
 // A screen reader's review finds each character of an edit where it shows, also once a long text has scrolled.
 TEST_F(AccessibilityTest, AnEditsCharactersArePlacedWhereTheyShow) {
   const struct {
