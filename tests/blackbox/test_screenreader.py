@@ -181,15 +181,17 @@ def test_every_calculation_is_spoken_with_its_own_results(heard):
 
 def review_lines(reader, xi, limit=80):
     """Orca's flat review of the window, line by line from the focus's line down (keypad 8, then keypad 9), until
-    a line brings no reply: past the last line Orca says nothing."""
+    a line brings no reply: past the last line Orca says nothing. Each key is held until Orca has answered it, as a
+    finger is: Orca 51 takes a key released before it has handled the press for no review command, and starts the
+    next one again at the focus's line."""
     lines = []
     for key in ["KP_8"] + ["KP_9"] * limit:
         mark = reader.mark()
-        xi.key(key)
-        try:
-            reader.wait_spoken(lambda text: True, since=mark, timeout=3, what="the next line")
-        except TimeoutError:
-            return lines
+        with xi.held(key):
+            try:
+                reader.wait_spoken(lambda text: True, since=mark, timeout=3, what="the next line")
+            except TimeoutError:
+                return lines
         lines.append(" ".join(reader.replies(mark)))
     raise AssertionError("flat review went on past %d lines: %r" % (limit, lines[-5:]))
 
@@ -201,13 +203,15 @@ def test_flat_review_reads_the_results_and_the_lists_entries(heard):
     written = fill_in(program, keys, "recording time")
     keys.press("Return", "Recording Size per Day")
     lines = review_lines(reader, keys.xi)
-    for caption, result in written:
-        captions = [i for i, line in enumerate(lines) if caption in line]
-        assert captions, (caption, lines)
-        if result:
-            # Below its caption, as the dialog shows it.
-            assert [i for i, line in enumerate(lines) if result in line and i > captions[0]], (result, lines)
-    assert lines.count("text") == sum(1 for _, result in written if not result), lines
+    # Each result a line of its own, below the one before, as the dialog shows them.
+    shown = [as_logged(result) or "text" for _, result in written]
+    places = [i for i, line in enumerate(lines) if line in shown]
+    assert [lines[i] for i in places] == shown, (shown, lines)
+    # Each caption between the result before and its own. Orca 51 reviews no label of an object on the screen.
+    if orca_version() < 51:
+        for number, (caption, _) in enumerate(written):
+            since = places[number - 1] if number else -1
+            assert [line for line in lines[since + 1:places[number]] if caption in line], (caption, lines)
     for row in (1, 16):
         entries = [program.shown_entry(program.combo(row, column)) for column in COLUMNS[2:]]
         line = [line for line in lines if "Camera %d slider" % row in line]
