@@ -64,11 +64,14 @@ std::unique_ptr<HWND__> MakeDialogWindow(CWnd& object, const DialogTemplate& dia
   dialog->object = &object;
   dialog->Dialog().modal = modal;
 
-  auto* widget = new DialogWidget(parent, FlagsOf(dialogTemplate));
+  auto* widget = new DialogWidget(nullptr, FlagsOf(dialogTemplate));
   dialog->widget = widget;
   TagWidget(widget, dialog.get());
   // Live from the start, as its controls are: the layer's interfaces know a widget by its live window.
   Register(dialog.get());
+  // Given its owner only once tagged: the change is told to a listening bridge, and an interface asked for an
+  // untagged widget would be Qt's plain one, kept for good.
+  if (parent != nullptr) widget->setParent(parent, widget->windowFlags());
   widget->setWindowTitle(QString::fromStdString(dialogTemplate.caption));
 
   const QFont font = DialogFont(dialogTemplate);

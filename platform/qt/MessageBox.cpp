@@ -1,5 +1,6 @@
 // Message boxes on Qt: the type's buttons and icon, modal over the active window (or the main window).
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include "platform/WinApp.h"
@@ -71,6 +72,9 @@ int ShowMessageBox(const std::string& text, const std::string& caption, UINT typ
   }
   QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text), ButtonsOf(type), parent);
   box.setTextFormat(Qt::PlainText);
+  // Orca 51 reads a box's text from its labels that cannot take the focus; Qt's takes a click's, for copying a
+  // selection with Ctrl+C (its menu's Copy stays). A description instead, Orca 43 reads besides the label.
+  for (QLabel* label : box.findChildren<QLabel*>()) label->setFocusPolicy(Qt::NoFocus);
   // Window-modal as a dialog, not the sheet QMessageBox makes of it: Qt's Wayland client frames no sheet.
   if (parent != nullptr) box.QWidget::setWindowModality(Qt::WindowModal);
   box.exec();

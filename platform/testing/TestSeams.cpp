@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
@@ -121,6 +122,15 @@ MessageBoxSeen WatchRealMessageBox(const std::function<int()>& open) {
         break;
     }
     for (QAbstractButton* button : box->buttons()) seen.buttons.push_back(ToUtf8(button->text()));
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box)) {
+      seen.description = ToUtf8(iface->text(QAccessible::Description));
+      for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (child == nullptr || child->role() != QAccessible::StaticText || child->state().focusable) continue;
+        const QString name = child->text(QAccessible::Name);
+        if (!name.isEmpty()) seen.labelsTakingNoFocus.push_back(ToUtf8(name));
+      }
+    }
     QAbstractButton* first = box->buttons().front();
     QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, first->mapTo(box, first->rect().center()));
     if (box->isVisible()) {

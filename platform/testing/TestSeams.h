@@ -29,6 +29,10 @@ struct MessageBoxSeen {
   std::string caption;
   std::string icon;  // "warning", "information", "question", "critical" or "none"
   std::vector<std::string> buttons;
+  // What a screen reader reads with the box as its text: the box's description, and its labels that cannot take
+  // the focus (Orca 51 leaves out the others), by their names.
+  std::string description;
+  std::vector<std::string> labelsTakingNoFocus;
   int result = 0;  // what `open` returned
 };
 MessageBoxSeen WatchRealMessageBox(const std::function<int()>& open);

@@ -1,5 +1,6 @@
 """Orca, the Linux desktop's screen reader, on the suite's X server: a window manager, speech-dispatcher speaking
 through its dummy output module, and Orca with fresh preferences, whose debug output tells what it spoke."""
+import functools
 import os
 import re
 import shutil
@@ -15,9 +16,24 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 LOG_DIR = os.environ.get("VELMORA_BLACKBOX_LOGS", "/tmp/velmora-blackbox")
 
 # "15:33:05.331476 - SPEECH OUTPUT: 'Velmora dialog.'{'established': False}". What Orca speaks may end in a
-# blank ("Required HDD Size: "), so a key's echo is told by the line Orca writes just before it, in 43 and 48 alike.
+# blank ("Required HDD Size: "), so a key's echo is told by the line Orca writes before it: 43 and 48 alike, and
+# Orca 51 its typing echo's decision.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*[\[{]")
-KEY_ECHO = "DEFAULT: Presenting keyboard event"
+KEY_ECHO = re.compile(r"DEFAULT: Presenting keyboard event|TYPING ECHO PRESENTER: Echoing .*(: True|double-click)")
+
+
+@functools.cache
+def orca_version():
+    """The release of the Orca the suite runs: 43 (Debian 12), 48 (Debian 13), 51 (Debian unstable). Asked only once
+    Orca is wanted, so that the other groups run where it is not installed."""
+    from orca import orca_platform
+    return int(orca_platform.version.split(".")[0])
+
+
+def as_logged(text):
+    """A text as Orca's debug log writes it once spoken. Orca 51 writes every line of its log without a blank before
+    ',', '.', ':', ')' and ']'; its speech keeps them ("HDD Size : text" reaches speech-dispatcher whole)."""
+    return re.sub(r" (?=[,.:)\]])", "", text) if orca_version() >= 51 else text
 
 
 class Desktop:
@@ -97,7 +113,7 @@ class ScreenReader:
         try:
             with open(self.debug_path, encoding="utf-8", errors="replace") as f:
                 for line in f:
-                    if KEY_ECHO in line:
+                    if KEY_ECHO.search(line):
                         echo = True
                         continue
                     match = SPOKEN.search(line)
@@ -116,9 +132,9 @@ class ScreenReader:
         return len(self.spoken())
 
     def wait_spoken(self, matches, since, timeout=10, what=None):
-        """Waits for an utterance after `since`, not a key's echo, that matches (a text it contains, or a test);
-        gives the number of the one after it."""
-        test = matches if callable(matches) else (lambda text: matches in text)
+        """Waits for an utterance after `since`, not a key's echo, that matches (a text it contains, or a test of
+        the text as logged); gives the number of the one after it."""
+        test = matches if callable(matches) else (lambda text: as_logged(matches) in text)
 
         def found():
             if self.process.poll() is not None:

@@ -12,7 +12,8 @@ ABOUT_ITEM = "Velmora 정보(A)..."
 
 
 def close_about(user, way):
-    about = user.program.wait_window(ABOUT_TITLE)
+    # A dialog to a screen reader, as the window under it is: on Qt 6.11 one with an owner got a plain widget's role.
+    about = user.program.wait_window(ABOUT_TITLE, role=pyatspi.ROLE_DIALOG)
     if way == "button":
         user.click([c for c in about if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "확인"][0])
     else:

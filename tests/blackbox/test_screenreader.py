@@ -2,7 +2,7 @@
 import pytest
 
 from oracle import Oracle
-from screenreader import Desktop, ScreenReader
+from screenreader import Desktop, ScreenReader, as_logged, orca_version
 from velmora import has_state
 from xinput import wait_until
 import pyatspi
@@ -11,6 +11,13 @@ pytestmark = pytest.mark.screenreader
 
 ABOUT_TITLE = "Velmora 정보"
 COLUMNS = ["frame rate", "frame rate", "quality", "resolution", "recording hours"]
+
+
+def window_announcement():
+    """How Orca announces the window as it opens: its name, its role and the note on units."""
+    # Orca 51 says no role of any window the focus enters from none: it takes the window for the focus it left.
+    role = "" if orca_version() >= 51 else " dialog"
+    return "Velmora%s (1 Day = 24 hours, 1 Month = 30 days)" % role
 
 
 @pytest.fixture(scope="module")
@@ -27,7 +34,7 @@ def heard(desktop, start, xi, request):
     try:
         mark = reader.mark()
         program = start()
-        reader.wait_spoken("Velmora dialog", since=mark, timeout=20, what="Velmora's window announced")
+        reader.wait_spoken(window_announcement(), since=mark, timeout=20, what="Velmora's window announced")
         yield program, reader, Keys(reader, xi, program)
     finally:
         reader.close()
@@ -71,7 +78,7 @@ RESULT_CAPTIONS = ["Recording Size per Day :", "Available Rec. Time :", "Require
 
 def test_the_window_is_announced_as_a_dialog_and_its_title_read(heard):
     program, reader, keys = heard
-    assert "Velmora dialog" in reader.said(0)
+    assert window_announcement() in reader.said(0)
     # Orca's title command (Orca key and keypad Enter) and where-am-I (keypad Enter) were silent on a filler.
     assert "Velmora" in keys.press("KP_Enter", "Velmora", modifiers=("orca",))
     assert "NTSC" in keys.press("KP_Enter", "NTSC")
@@ -139,7 +146,7 @@ def test_the_results_are_spoken_after_enter_each_with_its_caption(heard, mode):
     reader.wait_spoken("Recording Size per Day", since=mark, what="the results after Return")
     # The utterance itself, whole: an empty result's caption after the last result would end it in a blank.
     announced = [text for text in reader.replies(mark) if text.startswith("Recording Size per Day")]
-    assert [text.rstrip(".") for text in announced] == [expected]
+    assert [text.rstrip(".") for text in announced] == [as_logged(expected)]
     # The results are texts a screen reader finds by their captions, without moving the focus there.
     for caption, result in written:
         assert program.result(caption).strip() == result
@@ -168,25 +175,27 @@ def test_every_calculation_is_spoken_with_its_own_results(heard):
                            what="the results for %s GBytes" % size)
         heard_sets.append((size, [text.rstrip(".") for text in reader.replies(mark)
                                   if text.startswith("Recording Size per Day")]))
-        assert heard_sets[-1] == (size, [expected]), heard_sets
+        assert heard_sets[-1] == (size, [as_logged(expected)]), heard_sets
     assert len({tuple(said) for _, said in heard_sets}) == 3, heard_sets
 
 
 def review_lines(reader, xi, limit=80):
     """Orca's flat review of the window, line by line from the focus's line down (keypad 8, then keypad 9), until
     a line brings no reply: past the last line Orca says nothing. The focus's line is always spoken, however long
-    Orca takes to read the window's layout on a loaded machine; each next one comes at once, the layout read."""
+    Orca takes to read the window's layout on a loaded machine; each next one comes at once, the layout read. Each
+    key is held until Orca has answered it, as a finger is: Orca 51 takes a key released before it has handled the
+    press for no review command, and starts the next one again at the focus's line."""
     mark = reader.mark()
-    xi.key("KP_8")
-    reader.wait_spoken(lambda text: True, since=mark, what="the focus's line")
+    with xi.held("KP_8"):
+        reader.wait_spoken(lambda text: True, since=mark, what="the focus's line")
     lines = [" ".join(reader.replies(mark))]
     for _ in range(limit):
         mark = reader.mark()
-        xi.key("KP_9")
-        try:
-            reader.wait_spoken(lambda text: True, since=mark, timeout=5, what="the next line")
-        except TimeoutError:
-            return lines
+        with xi.held("KP_9"):
+            try:
+                reader.wait_spoken(lambda text: True, since=mark, timeout=5, what="the next line")
+            except TimeoutError:
+                return lines
         lines.append(" ".join(reader.replies(mark)))
     raise AssertionError("flat review went on past %d lines: %r" % (limit, lines[-5:]))
 
@@ -198,24 +207,26 @@ def test_flat_review_reads_the_results_and_the_lists_entries(heard):
     written = fill_in(program, keys, "recording time")
     keys.press("Return", "Recording Size per Day")
     lines = review_lines(reader, keys.xi)
-    for caption, result in written:
-        captions = [i for i, line in enumerate(lines) if caption in line]
-        assert captions, (caption, lines)
-        if result:
-            # Below its caption, as the dialog shows it.
-            assert [i for i, line in enumerate(lines) if result in line and i > captions[0]], (result, lines)
-    assert lines.count("text") == sum(1 for _, result in written if not result), lines
+    # Each result a line of its own, below the one before, as the dialog shows them.
+    shown = [as_logged(result) or "text" for _, result in written]
+    places = [i for i, line in enumerate(lines) if line in shown]
+    assert [lines[i] for i in places] == shown, (shown, lines)
+    # Each caption between the result before and its own. Orca 51 reviews no label of an object on the screen.
+    if orca_version() < 51:
+        for number, (caption, _) in enumerate(written):
+            since = places[number - 1] if number else -1
+            assert [line for line in lines[since + 1:places[number]] if caption in line], (caption, lines)
     for row in (1, 16):
         entries = [program.shown_entry(program.combo(row, column)) for column in COLUMNS[2:]]
         line = [line for line in lines if "Camera %d slider" % row in line]
         assert len(line) == 1 and " ".join(entries) in line[0], (entries, line)
 
 
-def test_the_about_box_is_read_with_its_version_line(heard):
+def test_the_about_box_is_read_as_a_dialog_with_its_version_and_copyright_lines(heard):
     program, reader, keys = heard
     keys.press("Menu", "Move")
     said = keys.press("a", "Velmora Version 1.0")
-    assert ABOUT_TITLE + " dialog" in said
+    assert ABOUT_TITLE + " dialog Velmora Version 1.0 Copyright (C) 2026 The Velmora developers" in said
     keys.press("Escape", "NTSC")
 
 
@@ -248,8 +259,10 @@ def test_the_focus_is_announced_again_after_the_window_menu_and_a_message_box(he
     program, reader, keys = heard
     keys.press("Menu", "Move")
     keys.press("Escape", "NTSC")
-    # No mode chosen: Enter shows a message, read as an alert; closing it brings the focus back, announced.
-    keys.press("Return", "Please, select calculation mode.")
+    # No mode chosen: Enter shows a message, read as an alert with its text once before its button; closing it
+    # brings the focus back, announced.
+    said = keys.press("Return", "OK")
+    assert "alert Velmora" in said and said.count("Please, select calculation mode.") == 1, said
     keys.press("Return", "NTSC")
 
 

@@ -1,4 +1,5 @@
 """Real input for the black-box suite: pointer and keys through the X server's XTest extension."""
+import contextlib
 import time
 
 from Xlib import X, XK, Xatom, display, protocol
@@ -78,6 +79,20 @@ class XInput:
         self._send(X.KeyRelease, code)
         for code in reversed(held):
             self._send(X.KeyRelease, code)
+
+    @contextlib.contextmanager
+    def held(self, keysym_name):
+        """Holds a key down while the block runs, as a finger stays on it until its effect comes; the server repeats
+        no key meanwhile (it does repeat one held through XTest)."""
+        code = self.keycode(keysym_name)
+        self.display.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
+        self._send(X.KeyPress, code)
+        try:
+            yield
+        finally:
+            self._send(X.KeyRelease, code)
+            self.display.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeDefault)
+            self.display.sync()
 
     def type(self, text):
         for ch in text:

@@ -234,6 +234,28 @@ TEST_F(AccessibilityTest, EachWindowGetsOneInterfaceFromTheFirstEventOn) {
   other.DestroyWindow();
 }
 
+// A dialog with an owner (the About box over the main window) is given it while Qt constructs the widget, which
+// Qt tells a listening bridge (Qt 6.11's asks that event's interface): the dialog still gets the layer's interface,
+// as a dialog, once. Qt keeps an interface made then for a class without a meta-object of its own.
+TEST_F(AccessibilityTest, ADialogOverItsOwnerIsToldAsADialogFromTheFirstEventOn) {
+  const platform::testing::InterfaceCount count;
+  CLayerTestDlg owned(IDD_CONTROLS);
+  ASSERT_TRUE(owned.Create(IDD_CONTROLS, dlg.get()));
+  EXPECT_EQ(platform::testing::DescribeAccessible(owned).role, "dialog");
+  EXPECT_EQ(count.Made(owned), 1);
+  owned.DestroyWindow();
+}
+
+// A message box's text is read with the box once by every Orca: Orca 51 reads a label that cannot take the focus
+// (Qt's text label takes a click's), and Orca 43 would read a description besides the label. It relies on Qt's box
+// showing its text in a label of its own, which the test finds through the box's interface.
+TEST_F(AccessibilityTest, AMessageBoxsTextIsALabelTakingNoFocusAndNoDescription) {
+  const MessageBoxSeen seen = WatchRealMessageBox([] { return AfxMessageBox("Please, insert Hdd Size.", MB_OK); });
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.labelsTakingNoFocus, std::vector<std::string>{"Please, insert Hdd Size."});
+  EXPECT_EQ(seen.description, "");
+}
+
 // A screen reader's review finds each character of an edit where it shows, also once a long text has scrolled.
 TEST_F(AccessibilityTest, AnEditsCharactersArePlacedWhereTheyShow) {
   const struct {
