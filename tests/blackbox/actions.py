@@ -19,7 +19,8 @@ class User:
         return wait_until(condition, timeout * self.program.scale, what=what)
 
     def taken_in(self):
-        """Returns once the program has taken in every input sent so far, however long a loaded machine keeps it."""
+        """Returns once the program has taken in every input sent so far, however long a loaded machine keeps it
+        (keys but for the accessibility bridge's hold, xinput.XInput.taken_in)."""
         self.xi.taken_in(self.program.process.pid, 10 * self.program.scale)
 
     # -- buttons and boxes -------------------------------------------------------------------------------------

@@ -109,14 +109,18 @@ def test_keys_move_the_slider_the_trackbar_way(start, xi):
     user = User(program, xi)
     slider = program.slider(9)
     user.drag_slider(slider, 15)
-    user.wait(lambda: program.value(slider) == 15, what="Camera 9's slider at 15")
+    # Read at once, no settling: the pointer's drag has been handled once the program has taken it in.
+    user.taken_in()
+    assert program.value(slider) == 15
     position = 15
     for key, expected in [("Left", 14), ("Up", 13), ("Prior", 8), ("Right", 9), ("Down", 10), ("Next", 15),
                           ("Home", 1), ("End", 30)]:
         xi.key(key)
-        # Read at once, no settling: the key has been handled once the program has taken it in.
-        user.taken_in()
-        assert (key, program.value(slider)) == (key, expected), "from %d" % position
+        # A key may come later: the accessibility bridge holds it back while it asks the bus.
+        try:
+            user.wait(lambda: program.value(slider) == expected, what="%s from %d" % (key, position))
+        except TimeoutError as timeout:
+            raise AssertionError("%s; the slider is at %d" % (timeout, program.value(slider))) from None
         position = expected
 
 

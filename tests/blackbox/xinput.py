@@ -118,7 +118,8 @@ class XInput:
         """Returns once the program has taken in every input sent so far: it answers a window manager's ping
         (_NET_WM_PING) to one of its windows in turn with the X events before it, its earlier input delivered first.
         That Qt's X11 platform delivers them in that order is how it works inside: the sliders' key test, which
-        reads the slider as soon as this returns, fails the day that stops."""
+        reads the slider as soon as this returns after a drag, fails the day that stops. A key may still come later:
+        Qt's accessibility bridge holds each back while it asks the bus whether a listener takes it."""
         windows = self.windows_of(pid)
         if not windows:
             raise RuntimeError("the program shows no window to ping")
