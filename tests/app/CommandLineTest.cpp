@@ -208,14 +208,16 @@ TEST(CommandLine, HelpAndTheLineWithoutADesktopComeInTheLocalesEncoding) {
   const locale_t eucKr = ::newlocale(LC_CTYPE_MASK, "ko_KR.EUC-KR", static_cast<locale_t>(nullptr));
   ASSERT_NE(eucKr, static_cast<locale_t>(nullptr)) << "no ko_KR.EUC-KR locale: scripts/install-deps --test makes it";
   ::freelocale(eucKr);
+  // Qt 6.8 and later first warn on standard error, in English, that they took the locale's UTF-8 twin: the
+  // program's own line without a desktop is the last one there.
   struct Case {
     const char* name;
     const char* arguments;
     int exitCode;
   };
   const Case cases[] = {
-      {"--help", "--help 2>&1", 0},
-      {"the line without a desktop", "2>&1", 1},
+      {"--help", "--help 2>/dev/null", 0},
+      {"the line without a desktop", "2>&1 >/dev/null", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,7 +227,12 @@ TEST(CommandLine, HelpAndTheLineWithoutADesktopComeInTheLocalesEncoding) {
     ASSERT_FALSE(expected.empty()) << "iconv cannot write in EUC-KR: " << utf8.output;
     const ProgramRun run = RunProgram(NoDisplayWith("LANG=ko_KR.EUC-KR"), c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode);
-    EXPECT_EQ(run.output, expected);
+    if (c.exitCode == 0) {
+      EXPECT_EQ(run.output, expected);
+    } else {
+      const std::size_t last = run.output.rfind('\n', run.output.size() >= 2 ? run.output.size() - 2 : 0);
+      EXPECT_EQ(last == std::string::npos ? run.output : run.output.substr(last + 1), expected) << run.output;
+    }
   }
 }
 
