@@ -245,12 +245,13 @@ def test_a_closed_lists_new_entry_is_spoken_and_the_list_keeps_its_name(heard, r
         # The entry alone ("High" is not "Highest"), not the focus's "Highest." read late.
         reader.wait_spoken(lambda text: text == entry, since=mark, what="%r after Down" % entry)
     assert combo.name == name
-    # Where-am-I reads the list by its own name, then the entry as its value. Orca speaks them as two utterances:
-    # what it said is read once the one after the name has come too, not as soon as the name has.
+    # Where-am-I reads the list by its own name, then the entry as its value, in the same utterance or the next:
+    # what it said is read once the entry has come too, not as soon as the name has.
     mark = reader.mark()
     keys.xi.key("KP_Enter")
-    named = reader.wait_spoken(name + " combo box", since=mark)
-    reader.wait_spoken(lambda text: True, since=named, what="what Orca says after the list's name")
+    reader.wait_spoken(name + " combo box", since=mark)
+    reader.wait_spoken(lambda text: entry in text.replace(name + " combo box", ""), since=mark,
+                       what="the entry %r after the list's name" % entry)
     said = reader.said(mark)
     assert entry in said.replace(name + " combo box", "")
 
